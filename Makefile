@@ -1,0 +1,34 @@
+# Wildscope: thin wrapper over CMake presets. `make play` and `make test` do the whole set-up.
+PRESET ?= release
+BUILD_DIR := build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build test play bench asan clean
+
+deps:
+	@bash tools/deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+play: build
+	@$(BUILD_DIR)/bin/wildscope play $(ARGS)
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target benchmarks
+	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+clean:
+	@rm -rf build build-*

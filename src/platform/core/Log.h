@@ -1,0 +1,37 @@
+#pragma once
+// Engine log over spdlog: console plus an optional file, and a memory sink that tests read.
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ws {
+
+class Log {
+ public:
+  // Sets up the shared logger once; later calls only change the level or add the file.
+  static void init(const std::string& level = "info", const std::string& filePath = "");
+  static std::shared_ptr<spdlog::logger> logger();
+  static void setLevel(const std::string& level);
+
+  // Captures every line logged from now until stopCapture(); tests read them.
+  static void startCapture();
+  static std::vector<std::string> captured();
+  static void stopCapture();
+};
+
+template <typename... Args>
+void logInfo(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Log::logger()->info(fmt, std::forward<Args>(args)...);
+}
+template <typename... Args>
+void logWarning(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Log::logger()->warn(fmt, std::forward<Args>(args)...);
+}
+template <typename... Args>
+void logError(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Log::logger()->error(fmt, std::forward<Args>(args)...);
+}
+
+}  // namespace ws

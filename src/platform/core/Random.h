@@ -1,0 +1,27 @@
+#pragma once
+// The engine-wide random source. Every draw of the game goes through it, so a seed replays a hunt.
+#include <cstdint>
+#include <random>
+
+#include "platform/core/Math.h"
+
+namespace ws {
+
+class Random {
+ public:
+  explicit Random(uint64_t seed = 1) : engine_(seed) {}
+  void seed(uint64_t s) { engine_.seed(s); }
+
+  // Uniform over [min, max); returns min when the range is empty.
+  int range(int min, int max);
+  // Uniform over [min, max].
+  float range(float min, float max);
+  float value() { return range(0.0f, 1.0f); }
+  Vec3 insideUnitSphere();
+  Vec2 insideUnitCircle();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace ws

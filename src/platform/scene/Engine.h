@@ -1,0 +1,158 @@
+#pragma once
+// One engine instance: clocks, random source, settings, objects and their scenes, the frame
+// loop, routines and the engine systems. Tests build their own instance; while one exists it
+// is reachable through Engine::get(), and that pointer is cleared when it goes.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/HookList.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+
+namespace ws {
+
+class SceneManager;
+class Resources;
+class Template;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& get();
+  static bool exists();
+
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  Settings& settings() { return settings_; }
+  ComponentRegistry& registry() { return registry_; }
+  SceneManager& scenes() { return *scenes_; }
+  Resources& resources() { return *resources_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  // The subsystem of type T, made on first use.
+  template <class T>
+  T& system();
+  template <class T>
+  T* findSystem() const;
+
+  // One whole frame of `realDelta` seconds (see the frame order in the design notes).
+  void step(float realDelta);
+  // Application notifications, delivered to every active component that has the hook.
+  void applicationPause(bool paused);
+  void applicationQuit();
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+
+  // Objects.
+  GameObject* createObject(const std::string& name, Transform* parent = nullptr);
+  GameObject* instantiate(const Template& tpl, Transform* parent = nullptr);
+  GameObject* instantiate(const Template& tpl, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  // Clones a live object (or a prototype) with all its components.
+  GameObject* instantiate(GameObject& original, Transform* parent = nullptr);
+  void destroy(GameObject* go, float delay = 0);
+  void destroy(Component* c, float delay = 0);
+  void dontDestroyOnLoad(GameObject* go);
+  Scene& persistentScene() { return *persistent_; }
+
+  GameObject* find(const std::string& nameOrPath) const;
+  GameObject* findWithTag(const std::string& tag) const;
+  std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag) const;
+  template <class T>
+  T* findObjectOfType() const;
+  template <class T>
+  std::vector<T*> findObjectsOfType() const;
+  // Every live object, roots first then depth-first, scenes in load order.
+  std::vector<GameObject*> allObjects(bool includeInactive = true) const;
+
+  // Internal: called by GameObject and Component on state changes.
+  void activateTree(GameObject& go);
+  void deactivateTree(GameObject& go, bool stopRoutines = true);
+  void componentEnabled(Component& c);
+  void componentDisabled(Component& c);
+  void awakeAndEnable(Component& c);
+  Scene& activeSceneOrDefault();
+  std::vector<Scene*> loadedScenes() const;
+  Scene& addScene(const std::string& name, const std::string& file);
+  // Destroys every object of `scene` at once (hooks run) and forgets the scene.
+  void unloadScene(Scene& scene);
+
+ private:
+  void runStartHooks();
+  void runHookList(int list);
+  void finishDestruction();
+  void destroyNow(GameObject& go);
+  void destroyComponentNow(Component& c);
+  void forEachSystem(void (*fn)(EngineSystem&, float), float dt);
+  void tickDelayedDestroys();
+
+  Time time_;
+  Random random_;
+  Settings settings_;
+  ComponentRegistry registry_;
+  RoutineScheduler routines_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> loaded_;
+  int nextSceneHandle_ = 1;
+  HookList lists_[kFrameHookLists];
+  HookList startList_;
+  std::vector<Ref<Object>> pendingDestroy_;
+  struct DelayedDestroy {
+    Ref<Object> target;
+    float remaining;
+  };
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::vector<EngineSystem*> systemOrder_;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T& Engine::system() {
+  auto it = systems_.find(typeid(T));
+  if (it != systems_.end()) return static_cast<T&>(*it->second);
+  auto s = std::make_unique<T>(*this);
+  T& ref = *s;
+  systems_[typeid(T)] = std::move(s);
+  systemOrder_.push_back(&ref);
+  std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                   [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+  return ref;
+}
+
+template <class T>
+T* Engine::findSystem() const {
+  auto it = systems_.find(typeid(T));
+  return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T* Engine::findObjectOfType() const {
+  for (GameObject* go : allObjects(false))
+    if (T* t = go->getComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::findObjectsOfType() const {
+  std::vector<T*> out;
+  for (GameObject* go : allObjects(false))
+    for (T* t : go->getComponents<T>()) out.push_back(t);
+  return out;
+}
+
+}  // namespace ws

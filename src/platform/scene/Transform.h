@@ -1,0 +1,81 @@
+#pragma once
+// Position, rotation and scale of a game object within its parent, and the hierarchy.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace ws {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Transform* parent() const { return parent_; }
+  // Moves under `newParent` (nullptr: scene root). With `keepWorld` the world placement stays.
+  void setParent(Transform* newParent, bool keepWorld = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int index) const;
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  void setAsLastSibling() { setSiblingIndex(1 << 30); }
+  // A direct child by name, or a path of names separated by '/' ("Get/Money").
+  Transform* find(std::string_view path) const;
+  Transform* root();
+  bool isChildOf(const Transform* other) const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 localEulerAngles() const;
+  void setLocalEulerAngles(Vec3 degrees);
+
+  Vec3 position() const;
+  void setPosition(Vec3 p);
+  Quat rotation() const;
+  void setRotation(Quat q);
+  Vec3 eulerAngles() const;
+  void setEulerAngles(Vec3 degrees);
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+  void setForward(Vec3 f);
+
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const;
+  Vec3 transformPoint(Vec3 p) const;
+  Vec3 inverseTransformPoint(Vec3 p) const;
+  Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
+  Vec3 inverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+
+  void translate(Vec3 delta, bool worldSpace = false);
+  void rotate(Vec3 eulerDegrees, bool worldSpace = false);
+  void rotateAround(Vec3 point, Vec3 axis, float degrees);
+  void lookAt(Vec3 target, Vec3 worldUp = Vec3(0, 1, 0));
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void detach();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1};
+};
+
+}  // namespace ws
