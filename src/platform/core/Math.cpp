@@ -63,7 +63,18 @@ Quat lookRotation(Vec3 f, Vec3 u) {
 }
 
 Quat fromToRotation(Vec3 from, Vec3 to) {
-  return glm::rotation(glm::normalize(from), glm::normalize(to));
+  from = glm::normalize(from);
+  to = glm::normalize(to);
+  float c = glm::dot(from, to);
+  if (c < -0.99999f) {
+    // Opposite vectors: half a turn about any perpendicular axis.
+    Vec3 axis = glm::cross(Vec3(1, 0, 0), from);
+    if (glm::length(axis) < kEpsilon) axis = glm::cross(Vec3(0, 1, 0), from);
+    return angleAxis(180.0f, axis);
+  }
+  Vec3 axis = glm::cross(from, to);
+  float s = std::sqrt((1 + c) * 2);
+  return glm::normalize(Quat(s * 0.5f, axis.x / s, axis.y / s, axis.z / s));
 }
 
 Quat slerp(Quat a, Quat b, float t) { return glm::slerp(a, b, clamp01(t)); }

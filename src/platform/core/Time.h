@@ -13,6 +13,8 @@ class Time {
   void advance(float realDelta);
   // Consumes game time for one physics step if enough has accumulated.
   bool takeFixedStep();
+  // Forgets game time that could not be stepped (more than the steps allowed in one frame).
+  void dropFixedBacklog() { fixedAccumulator_ = 0; }
 
   float deltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }

@@ -77,6 +77,11 @@ class Engine {
   // Every live object, roots first then depth-first, scenes in load order.
   std::vector<GameObject*> allObjects(bool includeInactive = true) const;
 
+  // A clone of `original` that is not yet in any scene (used by the loader for included templates).
+  std::shared_ptr<GameObject> cloneDetached(GameObject& original);
+  // Puts a detached tree into the world under `parent` (or the active scene) and activates it.
+  GameObject* place(std::shared_ptr<GameObject> root, Transform* parent);
+
   // Internal: called by GameObject and Component on state changes.
   void activateTree(GameObject& go);
   void deactivateTree(GameObject& go, bool stopRoutines = true);
@@ -95,14 +100,16 @@ class Engine {
   void finishDestruction();
   void destroyNow(GameObject& go);
   void destroyComponentNow(Component& c);
-  void forEachSystem(void (*fn)(EngineSystem&, float), float dt);
   void tickDelayedDestroys();
+  void addToLists(Component& c);
+  void removeFromLists(Component& c);
+  void collectObjects(GameObject& go, bool includeInactive, std::vector<GameObject*>& out) const;
 
   Time time_;
   Random random_;
   Settings settings_;
   ComponentRegistry registry_;
-  RoutineScheduler routines_;
+  RoutineScheduler routines_{time_};
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<Scene> persistent_;

@@ -10,6 +10,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Files.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 

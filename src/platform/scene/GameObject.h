@@ -60,7 +60,9 @@ class GameObject : public Object {
   friend class Engine;
   friend class Transform;
   friend class Component;
-  void adoptScene(Scene* s);
+  void adoptScene(Scene* s, Engine* e);
+  void setParentImpl(Transform* newParent, bool keepWorld);
+  std::shared_ptr<GameObject> takeOwnership();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -70,6 +72,8 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   Engine* engine_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
+  // Children are owned by their parent, roots by their scene (or their template).
+  std::vector<std::shared_ptr<GameObject>> ownedChildren_;
 };
 
 template <class T>

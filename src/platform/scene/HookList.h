@@ -1,6 +1,7 @@
 #pragma once
 // The components that have one hook, in the order they joined. Removal during iteration leaves
 // a hole that is closed after the pass.
+#include <cstddef>
 #include <vector>
 
 namespace ws {
@@ -11,14 +12,14 @@ class HookList {
  public:
   void add(Component* c, int& slot);
   void remove(int& slot);
-  size_t size() const { return items_.size(); }
-  Component* at(size_t i) const { return items_[i]; }
+  std::size_t size() const { return items_.size(); }
+  Component* at(std::size_t i) const { return items_[i]; }
   // Closes the holes; `slotOf` gives each component's slot to rewrite.
   template <class SlotOf>
   void compact(SlotOf slotOf) {
     if (!holes_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < items_.size(); ++r) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < items_.size(); ++r) {
       if (!items_[r]) continue;
       items_[w] = items_[r];
       slotOf(items_[w]) = static_cast<int>(w);

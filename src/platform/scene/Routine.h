@@ -17,16 +17,25 @@ using RoutineId = uint64_t;
 struct Wait {
   enum class Kind { NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until, Child };
   Kind kind = Kind::NextFrame;
-  float seconds = 0;
+  float duration = 0;
   std::function<bool()> condition;
   std::shared_ptr<bool> childDone;
 
+  static Wait make(Kind k, float d = 0) {
+    Wait w;
+    w.kind = k;
+    w.duration = d;
+    return w;
+  }
   static Wait nextFrame() { return {}; }
-  static Wait endOfFrame() { return {Kind::EndOfFrame}; }
-  static Wait seconds_(float s) { return {Kind::GameSeconds, s}; }
-  static Wait seconds(float s) { return {Kind::GameSeconds, s}; }
-  static Wait realSeconds(float s) { return {Kind::RealSeconds, s}; }
-  static Wait until(std::function<bool()> c) { return {Kind::Until, 0, std::move(c)}; }
+  static Wait endOfFrame() { return make(Kind::EndOfFrame); }
+  static Wait seconds(float s) { return make(Kind::GameSeconds, s); }
+  static Wait realSeconds(float s) { return make(Kind::RealSeconds, s); }
+  static Wait until(std::function<bool()> c) {
+    Wait w = make(Kind::Until);
+    w.condition = std::move(c);
+    return w;
+  }
   static Wait whileTrue(std::function<bool()> c) {
     return until([c = std::move(c)] { return !c(); });
   }
@@ -88,7 +97,8 @@ class Routine {
 
 inline auto Routine::promise_type::await_transform(Routine child) {
   Handle h = child.release();
-  wait = Wait{Wait::Kind::Child, 0, {}, h ? h.promise().done : std::make_shared<bool>(true)};
+  wait = Wait::make(Wait::Kind::Child);
+  wait.childDone = h ? h.promise().done : std::make_shared<bool>(true);
   pendingChild = h;
   return std::suspend_always{};
 }

@@ -1,0 +1,143 @@
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace ws {
+
+Transform* Transform::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+int Transform::siblingIndex() const {
+  if (parent_) {
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+  }
+  if (Scene* s = owner_->scene()) {
+    for (size_t i = 0; i < s->roots.size(); ++i)
+      if (s->roots[i].get() == owner_) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Transform::setSiblingIndex(int index) {
+  if (parent_) {
+    auto& sib = parent_->children_;
+    auto& own = parent_->owner_->ownedChildren_;
+    int cur = siblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
+    auto keep = own[static_cast<size_t>(cur)];
+    sib.erase(sib.begin() + cur);
+    own.erase(own.begin() + cur);
+    sib.insert(sib.begin() + index, this);
+    own.insert(own.begin() + index, keep);
+    return;
+  }
+  if (Scene* s = owner_->scene()) {
+    int cur = siblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(s->roots.size()) - 1);
+    auto keep = s->roots[static_cast<size_t>(cur)];
+    s->roots.erase(s->roots.begin() + cur);
+    s->roots.insert(s->roots.begin() + index, keep);
+  }
+}
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (name.empty()) continue;
+    const Transform* next = nullptr;
+    for (Transform* c : at->children_)
+      if (c->owner_->name() == name) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+  }
+  return const_cast<Transform*>(at);
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+bool Transform::isChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+void Transform::setParent(Transform* newParent, bool keepWorld) {
+  owner_->setParentImpl(newParent, keepWorld);
+}
+
+void Transform::detach() {
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    parent_ = nullptr;
+  }
+}
+
+Vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
+void Transform::setLocalEulerAngles(Vec3 d) { localRotation_ = math::euler(d); }
+
+Mat4 Transform::localToWorld() const {
+  Mat4 m = math::trs(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorld() * m : m;
+}
+Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+Vec3 Transform::position() const {
+  return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1)) : localPosition_;
+}
+void Transform::setPosition(Vec3 p) {
+  localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p;
+}
+Quat Transform::rotation() const {
+  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+void Transform::setRotation(Quat q) {
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+Vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
+void Transform::setEulerAngles(Vec3 d) { setRotation(math::euler(d)); }
+Vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+void Transform::setForward(Vec3 f) { setRotation(math::lookRotation(f, Vec3(0, 1, 0))); }
+
+Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
+Vec3 Transform::inverseTransformPoint(Vec3 p) const { return Vec3(worldToLocal() * Vec4(p, 1)); }
+
+void Transform::translate(Vec3 d, bool worldSpace) {
+  setPosition(position() + (worldSpace ? d : rotation() * d));
+}
+void Transform::rotate(Vec3 e, bool worldSpace) {
+  Quat q = math::euler(e);
+  if (worldSpace)
+    setRotation(q * rotation());
+  else
+    localRotation_ = glm::normalize(localRotation_ * q);
+}
+void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+  Quat q = math::angleAxis(degrees, axis);
+  setPosition(point + q * (position() - point));
+  setRotation(q * rotation());
+}
+void Transform::lookAt(Vec3 target, Vec3 worldUp) {
+  Vec3 d = target - position();
+  if (glm::length(d) > math::kEpsilon) setRotation(math::lookRotation(d, worldUp));
+}
+
+}  // namespace ws
