@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <regex>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
@@ -35,6 +37,25 @@ void SceneManager::loadIndex(const std::filesystem::path& indexFile) {
     if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("file") || !e["file"].is_string())
       throw ContentError(indexFile.string(), p, "an entry with \"name\" and \"file\" strings");
     files_[e["name"].get<std::string>()] = indexFile.parent_path() / e["file"].get<std::string>();
+  }
+}
+
+void SceneManager::registerFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  static const std::regex firstName(R"re(^\s*\{\s*"name"\s*:\s*"([^"]*)")re");
+  for (auto& f : files) {
+    std::ifstream in(f);
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    std::smatch m;
+    if (!std::regex_search(head, m, firstName))
+      throw ContentError(f.string(), "/name", "the scene's name as the first key of the file");
+    files_[m[1].str()] = f;
   }
 }
 

@@ -43,6 +43,9 @@ class SceneManager {
   // Scene names come from the "name" inside each file; the index lists the files.
   void registerScene(const std::filesystem::path& file);
   void loadIndex(const std::filesystem::path& indexFile);
+  // Registers every *.json scene file in `dir`; the scene's "name" must be the file's first key,
+  // so only the head of each file is read here (the whole file is checked when it loads).
+  void registerFolder(const std::filesystem::path& dir);
   bool hasScene(const std::string& name) const { return files_.count(name) > 0; }
 
   Scene& loadScene(const std::string& name);
