@@ -1,0 +1,31 @@
+#include "core/GameSetup.h"
+
+#include <filesystem>
+
+#include "platform/core/Paths.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ws {
+
+void GameSetup::declareSettings(Engine& engine) {
+  Settings& s = engine.settings();
+  s.declare("dataDir", "");
+}
+
+void GameSetup::registerAllComponents(Engine& /*engine*/) {}
+
+void GameSetup::prepare(Engine& engine, const GameOptions& options) {
+  declareSettings(engine);
+  if (options.settingsFile != "-")
+    engine.settings().load(options.settingsFile.empty() ? Paths::settingsFile() : std::filesystem::path(options.settingsFile));
+  engine.settings().set("dataDir", Paths::dataDir(options.dataDir).string());
+  engine.settings().reportUnknownKeys();
+  engine.random().seed(options.seed);
+  engine.scenes().setDeterministic(options.deterministic);
+  registerAllComponents(engine);
+  std::filesystem::path scenes = Paths::assetsDir() / "Scenes";
+  if (std::filesystem::is_directory(scenes)) engine.scenes().registerFolder(scenes);
+}
+
+}  // namespace ws
