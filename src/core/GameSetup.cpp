@@ -5,15 +5,23 @@
 #include "platform/core/Paths.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "services/ServicesComponents.h"
 
 namespace ws {
 
 void GameSetup::declareSettings(Engine& engine) {
   Settings& s = engine.settings();
   s.declare("dataDir", "");
+  s.declare("attributionDevKey", "");
+  s.declare("attributionAppId", "");
+  s.declare("attributionDebug", false);
+  s.declare("attributionConversionData", false);
 }
 
-void GameSetup::registerAllComponents(Engine& /*engine*/) {}
+void GameSetup::registerAllComponents(Engine& engine) {
+  ComponentRegistry& r = engine.registry();
+  registerServicesComponents(r);
+}
 
 void GameSetup::prepare(Engine& engine, const GameOptions& options) {
   declareSettings(engine);
