@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "services/ServicesComponents.h"
+#include "util/EffectComponents.h"
 
 namespace ws {
 
@@ -21,6 +22,7 @@ void GameSetup::declareSettings(Engine& engine) {
 void GameSetup::registerAllComponents(Engine& engine) {
   ComponentRegistry& r = engine.registry();
   registerServicesComponents(r);
+  registerEffectComponents(r);
 }
 
 void GameSetup::prepare(Engine& engine, const GameOptions& options) {

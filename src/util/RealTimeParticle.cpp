@@ -1,0 +1,33 @@
+#include "util/RealTimeParticle.h"
+
+#include <cmath>
+
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Engine.h"
+
+namespace ws {
+
+void RealTimeParticle::awake() {
+  _particle.clear();
+  for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true)) _particle.emplace_back(p);
+  _timeAtLastFrame = engine().time().realtimeSinceStartup();
+}
+
+void RealTimeParticle::update() {
+  float now = engine().time().realtimeSinceStartup();
+  _deltaTime = now - _timeAtLastFrame;
+  _timeAtLastFrame = now;
+  if (std::abs(engine().time().timeScale()) >= 1e-6f) return;
+  for (auto& ref : _particle)
+    if (ParticleSystem* p = ref.get()) {
+      p->simulate(speed * _deltaTime, false, false);
+      p->play(false);
+    }
+}
+
+void RealTimeParticle::PlayerReset() {
+  for (auto& ref : _particle)
+    if (ParticleSystem* p = ref.get()) p->play();
+}
+
+}  // namespace ws
