@@ -1,0 +1,9 @@
+#pragma once
+namespace ws {
+
+class ComponentRegistry;
+
+// Registers the game core's component types (type names are the class names) and their fields.
+void registerGameCoreComponents(ComponentRegistry& registry);
+
+}  // namespace ws

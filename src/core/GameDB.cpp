@@ -1,0 +1,170 @@
+#include "core/GameDB.h"
+
+#include <limits>
+#include <set>
+
+#include "platform/core/ContentError.h"
+
+namespace ws {
+
+namespace {
+
+// Reads the fields of one record object; every field must be present with its type, and a key
+// the record does not have is an error (most often a misspelt field).
+class RecordReader {
+ public:
+  RecordReader(const Json& object, const std::string& file, std::string pointer)
+      : object_(object), file_(file), pointer_(std::move(pointer)) {
+    if (!object_.is_object()) fail(pointer_, "an object");
+  }
+
+  void read(const char* key, int32_t& out) {
+    const Json& v = field(key);
+    if (!v.is_number_integer() || v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+        v.get<int64_t>() > std::numeric_limits<int32_t>::max())
+      fail(at(key), "a 32-bit integer");
+    out = v.get<int32_t>();
+  }
+  void read(const char* key, float& out) {
+    const Json& v = field(key);
+    if (!v.is_number()) fail(at(key), "a number");
+    out = v.get<float>();
+  }
+  void read(const char* key, std::string& out) {
+    const Json& v = field(key);
+    if (!v.is_string()) fail(at(key), "a string");
+    out = v.get<std::string>();
+  }
+  // Call after reading every field.
+  void rejectUnknownKeys() const {
+    for (auto& [k, v] : object_.items())
+      if (!seen_.count(k)) fail(pointer_ + "/" + k, "no such field (misspelt?)");
+  }
+
+  [[noreturn]] void fail(const std::string& where, const std::string& expected) const {
+    throw ContentError(file_, where, expected);
+  }
+
+ private:
+  const Json& field(const char* key) {
+    seen_.insert(key);
+    if (!object_.contains(key)) fail(at(key), "the field \"" + std::string(key) + "\"");
+    return object_[key];
+  }
+  std::string at(const char* key) const { return pointer_ + "/" + key; }
+
+  const Json& object_;
+  const std::string& file_;
+  std::string pointer_;
+  std::set<std::string> seen_;
+};
+
+const Json& listOf(const Json& doc, const char* key, const std::string& file) {
+  if (!doc.contains(key) || !doc[key].is_array())
+    throw ContentError(file, std::string("/") + key, "an array");
+  return doc[key];
+}
+
+template <class T, class Fill>
+std::vector<std::shared_ptr<T>> readList(const Json& doc, const char* key, const std::string& file, Fill fill) {
+  const Json& list = listOf(doc, key, file);
+  std::vector<std::shared_ptr<T>> out;
+  out.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    RecordReader r(list[i], file, std::string("/") + key + "/" + std::to_string(i));
+    auto record = std::make_shared<T>();
+    fill(r, *record);
+    r.rejectUnknownKeys();
+    out.push_back(std::move(record));
+  }
+  return out;
+}
+
+void readLevel(RecordReader& r, Level& l) {
+  r.read("LevelName", l.LevelName);
+  r.read("ID", l.ID);
+  r.read("NameDesID", l.NameDesID);
+  r.read("Score", l.Score);
+  r.read("UnlockID", l.UnlockID);
+  r.read("ShotID", l.ShotID);
+  r.read("SpawnPoints", l.SpawnPoints);
+  r.read("SpawnRadius", l.SpawnRadius);
+  r.read("levelRange", l.levelRange);
+  r.read("npcCount", l.npcCount);
+  r.read("gold", l.gold);
+  r.read("SceneName", l.SceneName);
+}
+
+void readNpc(RecordReader& r, NPC& n) {
+  r.read("NpcName", n.NpcName);
+  r.read("ID", n.ID);
+  r.read("NameID", n.NameID);
+  r.read("HP", n.HP);
+  r.read("Score", n.Score);
+  r.read("level", n.level);
+  r.read("FleeHp", n.FleeHp);
+  r.read("Attack", n.Attack);
+  r.read("Gold", n.Gold);
+  r.read("BaseOffset", n.BaseOffset);
+  r.read("Fish", n.Fish);
+  r.read("Birds", n.Birds);
+  r.read("Dinosaur", n.Dinosaur);
+  r.read("LockLevel", n.LockLevel);
+  r.read("Icon", n.Icon);
+  r.read("ShowName", n.ShowName);
+}
+
+void readGun(RecordReader& r, Gun& g) {
+  r.read("ID", g.ID);
+  r.read("name", g.name);
+  r.read("damage", g.damage);
+  r.read("bullet", g.bullet);
+  r.read("gold", g.gold);
+  r.read("Name_id", g.Name_id);
+}
+
+void readShop(RecordReader& r, Shop& s) {
+  r.read("ID", s.ID);
+  r.read("name", s.name);
+  r.read("price", s.price);
+  r.read("Awared", s.Awared);
+}
+
+void checkLookups(const GameDB& db, const std::string& file) {
+  if (db.levels.empty()) throw ContentError(file, "/levels", "at least one level");
+  for (size_t i = 0; i < db.levels.size(); ++i)
+    if (db.levels[i]->ID != static_cast<int32_t>(i + 1))
+      throw ContentError(file, "/levels/" + std::to_string(i) + "/ID",
+                         "level number " + std::to_string(i + 1) + " (levels are numbered 1, 2, 3... in order)");
+  bool starting = false;
+  for (auto& g : db.guns) starting = starting || g->ID == 1000;
+  if (!starting) throw ContentError(file, "/guns", "a weapon with ID 1000 (the starting weapon)");
+  if (db.shops.size() < 5) throw ContentError(file, "/shops", "at least five shop packs");
+  for (size_t i = 0; i < 5; ++i)
+    if (db.shops[i]->ID != static_cast<int32_t>(i + 1))
+      throw ContentError(file, "/shops/" + std::to_string(i) + "/ID",
+                         "pack ID " + std::to_string(i + 1) + " (the shop offers the first five as packs 1 to 5)");
+}
+
+}  // namespace
+
+GameDB GameDB::fromJson(const Json& doc, const std::string& file) {
+  if (!doc.is_object()) throw ContentError(file, "", "an object with strTableCN, levels, nPCs, guns and shops");
+  GameDB db;
+  const Json& strings = listOf(doc, "strTableCN", file);
+  for (size_t i = 0; i < strings.size(); ++i) {
+    if (!strings[i].is_string()) throw ContentError(file, "/strTableCN/" + std::to_string(i), "a string");
+    db.strTableCN.push_back(strings[i].get<std::string>());
+  }
+  db.levels = readList<Level>(doc, "levels", file, readLevel);
+  db.nPCs = readList<NPC>(doc, "nPCs", file, readNpc);
+  db.guns = readList<Gun>(doc, "guns", file, readGun);
+  db.shops = readList<Shop>(doc, "shops", file, readShop);
+  for (auto& [k, v] : doc.items())
+    if (k != "strTableCN" && k != "levels" && k != "nPCs" && k != "guns" && k != "shops")
+      throw ContentError(file, "/" + k, "no such table (misspelt?)");
+  checkLookups(db, file);
+  return db;
+}
+
+}  // namespace ws

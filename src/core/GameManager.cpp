@@ -1,0 +1,115 @@
+#include "core/GameManager.h"
+
+#include "core/EventCenter.h"
+#include "core/LevelSceneRule.h"
+#include "core/SaveManangr.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ws {
+
+GameManager* GameManager::_instance = nullptr;
+
+GameManager* GameManager::Get() {
+  if (_instance) return _instance;
+  GameObject* go = Engine::get().createObject("GameManager");
+  _instance = go->addComponent<GameManager>();
+  return _instance;
+}
+
+void GameManager::awake() {
+  // Made by a scene rather than by Get(): be the instance from the start.
+  if (!_instance) _instance = this;
+}
+
+void GameManager::start() {
+  _instance = this;
+  engine().time().setTargetFrameRate(60);
+  engine().dontDestroyOnLoad(&gameObject());
+}
+
+void GameManager::update() { statrTime += engine().time().deltaTime(); }
+
+void GameManager::onDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void GameManager::Score(int32_t value) {
+  score = value;
+  EventCenter::Broadcast(EventTypeEnum::GameDataReset);
+  if (score >= LevelmaxScore && !IsGameOver) GameOver();
+}
+
+void GameManager::Gold(int32_t value) {
+  SaveManangr::Get()->PlayerInfo.gold += value;
+  EventCenter::Broadcast(EventTypeEnum::HomeReset);
+}
+
+int32_t GameManager::attributeDamage_Lv() const { return SaveManangr::Get()->PlayerInfo.attributeDamage_Lv; }
+void GameManager::attributeDamage_Lv(int32_t value) { SaveManangr::Get()->PlayerInfo.attributeDamage_Lv = value; }
+int32_t GameManager::attributeRewared_Lv() const { return SaveManangr::Get()->PlayerInfo.attributeRewared_Lv; }
+void GameManager::attributeRewared_Lv(int32_t value) { SaveManangr::Get()->PlayerInfo.attributeRewared_Lv = value; }
+
+void GameManager::GameOver() {
+  if (IsGameOver) return;
+  IsGameOver = true;
+  startRoutine(GameOverDelay());
+}
+
+Routine GameManager::GameOverDelay() {
+  // Game time: the count stands still while time is frozen (a bullet-camera shot).
+  gameOverCountdown_ = 2;
+  co_await Wait::seconds(2);
+  gameOverCountdown_ = 0;
+  EventCenter::Broadcast(EventTypeEnum::GameOver);
+}
+
+void GameManager::Exit() {
+  if (IsGameOver) return;
+  IsGameOver = true;
+  EventCenter::Broadcast(EventTypeEnum::GameOver);
+}
+
+void GameManager::ClearData() {
+  weapon = nullptr;
+  score = 0;
+  golg_ = 0;
+  LevelGold = 0;
+  IsGameOver = false;
+}
+
+void GameManager::LoadScene(int levelid) {
+  std::string scene = LevelSceneRule::SceneFor(levelid);
+  if (scene.empty()) return;
+  engine().scenes().loadScene(scene);
+}
+
+void GameManager::AnsycLoadScene(const std::string& name, std::function<void()> action) {
+  LoadSceneEvent = std::move(action);
+  startRoutine(LoadInBackground(name));
+}
+
+Routine GameManager::LoadInBackground(std::string name) {
+  co_await Wait::seconds(0.1f);
+  std::shared_ptr<AsyncLoad> load = engine().scenes().loadSceneAsync(name);
+  load->allowSceneActivation = false;
+  co_await Wait::until([load] { return load->progress() >= 0.9f || load->isDone(); });
+  if (load->isDone()) co_return;
+  co_await Wait::seconds(0.1f);
+  load->allowSceneActivation = true;
+  co_await Wait::seconds(0.2f);
+  if (LoadSceneEvent) LoadSceneEvent();
+}
+
+void GameManager::PlayGame() {
+  if (GameObject* home = Home_Panel.get()) engine().destroy(home);
+  if (GameObject* canvas = Player_Canvas.get()) canvas->setActive(true);
+  if (Component* c = fpsControllerLPFP.component()) c->setEnabled(true);
+  if (Component* c = WeaponBasic.component()) c->setEnabled(true);
+  if (Component* c = Inspect.component()) c->setEnabled(false);
+}
+
+void GameManager::PlayClick() {}
+
+}  // namespace ws

@@ -1,0 +1,86 @@
+#pragma once
+// State of the current run of the game: the level being played, its target and score, the gold
+// collected, the player's weapon rig, and counters the screens share. Turns score and gold
+// changes into bus events, ends a level when its target is reached, and loads level scenes.
+// Reached through GameManager::Get(); kept across scene loads.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ComponentSlot.h"
+#include "core/Gun.h"
+#include "core/Level.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace ws {
+
+class GameObject;
+class Home;
+class WeaponBasic;
+class FpsControllerLPFP;
+class Inspect;
+
+class GameManager : public Component {
+ public:
+  // The instance; made on an object "GameManager" when there is none.
+  static GameManager* Get();
+
+  Ref<GameObject> Home_Panel;
+  Ref<GameObject> Player_Canvas;
+  ComponentSlot<ws::Home> Home;
+  bool isShotMove = false;
+  float statrTime = 0;
+  bool isjumpPur = false;
+  bool IsGameOver = false;
+  int32_t LevelmaxScore = 0;
+  int32_t LevelGold = 0;
+  int32_t level = 1;
+  int32_t adcount = 0;
+  int32_t gunid = 0;  // 0: the profile's mainWeapon
+  std::shared_ptr<ws::Level> Level;
+  int32_t score = 0;
+  int32_t golg_ = 0;
+  Ref<GameObject> weapon;  // the weapon rig, set by its first-person controller
+  std::shared_ptr<ws::Gun> Gun;
+  ComponentSlot<ws::WeaponBasic> WeaponBasic;
+  ComponentSlot<ws::FpsControllerLPFP> fpsControllerLPFP;
+  ComponentSlot<ws::Inspect> Inspect;
+
+  int32_t Score() const { return score; }
+  // Broadcasts GameDataReset; reaching LevelmaxScore ends the level (GameOver()).
+  void Score(int32_t value);
+  // Adds to the profile's gold (negative takes away), broadcasts HomeReset and plays "Buy".
+  void Gold(int32_t value);
+  int32_t attributeDamage_Lv() const;
+  void attributeDamage_Lv(int32_t value);
+  int32_t attributeRewared_Lv() const;
+  void attributeRewared_Lv(int32_t value);
+
+  // Ends the level: GameOver is broadcast 2 s of game time later. Only once per level.
+  void GameOver();
+  // Ends the level at once (the player leaves it).
+  void Exit();
+  void ClearData();
+  // Loads the scene of level `levelid` at once.
+  void LoadScene(int levelid);
+  // Loads scene `name` in the background, then runs `action`.
+  void AnsycLoadScene(const std::string& name, std::function<void()> action);
+  void PlayGame();
+  void PlayClick();
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  static GameManager* _instance;
+  Routine GameOverDelay();
+  Routine LoadInBackground(std::string name);
+
+  std::function<void()> LoadSceneEvent;
+  float gameOverCountdown_ = 0;
+};
+
+}  // namespace ws

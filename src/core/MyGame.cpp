@@ -1,0 +1,81 @@
+#include "core/MyGame.h"
+
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+
+namespace ws {
+
+std::shared_ptr<ws::GameDB> MyGame::GameDB;
+std::vector<std::shared_ptr<Level>> MyGame::levels;
+std::vector<std::shared_ptr<NPC>> MyGame::nPCs;
+std::vector<std::shared_ptr<Gun>> MyGame::guns;
+std::vector<std::shared_ptr<Shop>> MyGame::shops;
+std::vector<LevelLockData> MyGame::levelLockDatas;
+
+void MyGame::Create() {
+  Resources& resources = Engine::get().resources();
+  auto file = resources.require("AssetsBundle/Data", {".json"});
+  Use(std::make_shared<ws::GameDB>(GameDB::fromJson(Files::readJson(file), file.string())));
+}
+
+void MyGame::Use(std::shared_ptr<ws::GameDB> db) {
+  GameDB = std::move(db);
+  levelLockDatas.clear();
+  levels = GameDB->levels;
+  nPCs = GameDB->nPCs;
+  guns = GameDB->guns;
+  shops = GameDB->shops;
+  // Each level introduces at most one kind: the first in table order with that LockLevel.
+  for (const auto& npc : nPCs) {
+    if (npc->LockLevel <= 0 || FindLevelLock(npc->LockLevel)) continue;
+    levelLockDatas.push_back({npc->LockLevel, npc->ID, npc->Icon});
+  }
+}
+
+void MyGame::Clear() {
+  GameDB.reset();
+  levels.clear();
+  nPCs.clear();
+  guns.clear();
+  shops.clear();
+  levelLockDatas.clear();
+}
+
+namespace {
+template <class T>
+std::shared_ptr<T> firstWithId(const std::vector<std::shared_ptr<T>>& list, int id) {
+  for (const auto& r : list)
+    if (r->ID == id) return r;
+  return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<Level> MyGame::FindLevel(int id) { return firstWithId(levels, id); }
+std::shared_ptr<NPC> MyGame::FindNpc(int id) { return firstWithId(nPCs, id); }
+std::shared_ptr<Gun> MyGame::FindGun(int id) { return firstWithId(guns, id); }
+std::shared_ptr<Shop> MyGame::FindShop(int id) { return firstWithId(shops, id); }
+
+const LevelLockData* MyGame::FindLevelLock(int levelId) {
+  for (const auto& l : levelLockDatas)
+    if (l.levelId == levelId) return &l;
+  return nullptr;
+}
+
+void MyGame::awake() {
+  try {
+    Create();
+  } catch (const ContentError& e) {
+    // Nothing can run without the tables: say what is wrong once and stop.
+    logError("game data cannot be loaded: {}", e.what());
+    engine().requestQuit();
+    return;
+  }
+  engine().dontDestroyOnLoad(&gameObject());
+}
+
+void MyGame::onDestroy() { Clear(); }
+
+}  // namespace ws

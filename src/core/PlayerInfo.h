@@ -1,0 +1,44 @@
+#pragma once
+// The player's progress: the one record that the save file "Data" holds. The field order is
+// the key order of the stored JSON.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/LevelStar.h"
+
+namespace ws {
+
+struct PlayerInfo {
+  int32_t Level = 1;  // highest unlocked level
+  int32_t gold = 0;
+  int32_t mainWeapon = 1000;
+  bool RemoveAd = false;
+  bool firstpurchase = false;
+  bool GoogleInAppReview = false;
+  bool GoogleInAppReview_show = false;
+  bool Hit = false;
+  bool isShowFis = false;
+  std::string Countdown;  // when the free shop gold is available again, or empty
+  std::vector<int32_t> playerWeaponList{1000};
+  std::vector<LevelStar> levelStar;
+  int32_t attributeDamage_Lv = 0;
+  int32_t attributeRewared_Lv = 0;
+
+  // Compact JSON with the keys in field order.
+  std::string ToJson() const;
+  // Reads the JSON of a profile. Keys that are missing keep the new-profile values and unknown
+  // keys are ignored; anything else that is not a profile (a value of the wrong type, text that
+  // is not a JSON object) throws NotAProfile saying where.
+  static PlayerInfo FromJson(const std::string& text);
+
+  bool operator==(const PlayerInfo&) const = default;
+};
+
+class NotAProfile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace ws

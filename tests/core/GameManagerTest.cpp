@@ -1,0 +1,213 @@
+#include "core/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameCoreFixture.h"
+#include "core/SaveManangr.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ws {
+namespace {
+
+class GameManagerFixture : public GameCoreFixture {
+ protected:
+  void SetUp() override {
+    GameCoreFixture::SetUp();
+    for (auto type : {EventTypeEnum::GameDataReset, EventTypeEnum::GameOver, EventTypeEnum::HomeReset})
+      EventCenter::AddListener(type, CallBack([this, type] { events.push_back({type, engine->time().time()}); }));
+    gm = GameManager::Get();
+  }
+  int count(EventTypeEnum type) const {
+    int n = 0;
+    for (auto& e : events) n += e.type == type;
+    return n;
+  }
+  float timeOf(EventTypeEnum type) const {
+    for (auto& e : events)
+      if (e.type == type) return e.time;
+    return -1;
+  }
+  struct Event {
+    EventTypeEnum type;
+    float time;
+  };
+  std::vector<Event> events;
+  GameManager* gm = nullptr;
+};
+
+TEST_F(GameManagerFixture, IsMadeOnFirstUseAndKeptAcrossLoads) {
+  EXPECT_EQ(gm->gameObject().name(), "GameManager");
+  EXPECT_EQ(GameManager::Get(), gm);
+  EXPECT_EQ(gm->level, 1);
+  frames(1);
+  EXPECT_EQ(engine->time().targetFrameRate(), 60);
+  EXPECT_EQ(gm->gameObject().scene(), &engine->persistentScene());
+}
+
+TEST_F(GameManagerFixture, ReachingTheTargetTwiceEndsTheLevelOnceTwoSecondsAfterTheFirst) {
+  gm->LevelmaxScore = 30;
+  frames(6);  // 0.1 s
+  float reached = engine->time().time();
+  gm->Score(30);
+  frames(30);  // 0.5 s
+  gm->Score(45);
+  EXPECT_EQ(count(EventTypeEnum::GameDataReset), 2);
+  EXPECT_TRUE(gm->IsGameOver);
+  frames(80);  // 1.8 s after the first
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 0);
+  frames(30);
+  ASSERT_EQ(count(EventTypeEnum::GameOver), 1);
+  EXPECT_NEAR(timeOf(EventTypeEnum::GameOver) - reached, 2.0f, 1.5f / 60.0f);
+  frames(200);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 1);
+  EXPECT_EQ(gm->Score(), 45);
+}
+
+TEST_F(GameManagerFixture, ScoreBelowTheTargetOnlyRedraws) {
+  gm->LevelmaxScore = 30;
+  gm->Score(29);
+  frames(200);
+  EXPECT_EQ(count(EventTypeEnum::GameDataReset), 1);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 0);
+  EXPECT_FALSE(gm->IsGameOver);
+}
+
+TEST_F(GameManagerFixture, TheDelayStandsStillWhileTimeIsFrozen) {
+  gm->LevelmaxScore = 10;
+  gm->Score(10);
+  engine->time().setTimeScale(0);
+  frames(300);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 0);
+  engine->time().setTimeScale(1);
+  frames(125);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 1);
+}
+
+TEST_F(GameManagerFixture, ExitEndsAtOnceButNotASecondTime) {
+  gm->Exit();
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 1);
+  gm->Exit();
+  gm->LevelmaxScore = 1;
+  gm->Score(5);
+  frames(200);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 1);
+}
+
+TEST_F(GameManagerFixture, ExitWithinTheDelayAfterTheTargetAddsNothing) {
+  gm->LevelmaxScore = 10;
+  gm->Score(10);
+  frames(30);
+  gm->Exit();
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 0);
+  frames(200);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 1);
+}
+
+TEST_F(GameManagerFixture, ClearDataStartsTheNextLevelAfresh) {
+  GameObject* rig = engine->createObject("Rig");
+  gm->weapon = rig;
+  gm->score = 40;
+  gm->golg_ = 300;
+  gm->LevelGold = 600;
+  gm->Exit();
+  gm->ClearData();
+  EXPECT_FALSE(gm->weapon);
+  EXPECT_EQ(gm->score, 0);
+  EXPECT_EQ(gm->golg_, 0);
+  EXPECT_EQ(gm->LevelGold, 0);
+  EXPECT_FALSE(gm->IsGameOver);
+  gm->LevelmaxScore = 10;
+  gm->Score(10);
+  frames(125);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 2);
+}
+
+TEST_F(GameManagerFixture, GoldChangesTheProfileBalanceEitherWay) {
+  SaveManangr::Get()->PlayerInfo.gold = 1000;
+  gm->Gold(-300);
+  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.gold, 700);
+  gm->Gold(150);
+  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.gold, 850);
+  EXPECT_EQ(count(EventTypeEnum::HomeReset), 2);
+}
+
+TEST_F(GameManagerFixture, AttributeLevelsAreTheProfiles) {
+  gm->attributeDamage_Lv(3);
+  gm->attributeRewared_Lv(5);
+  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.attributeDamage_Lv, 3);
+  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.attributeRewared_Lv, 5);
+  SaveManangr::Get()->PlayerInfo.attributeDamage_Lv = 4;
+  EXPECT_EQ(gm->attributeDamage_Lv(), 4);
+}
+
+TEST_F(GameManagerFixture, StatrTimeCountsGameTime) {
+  frames(60);
+  EXPECT_NEAR(gm->statrTime, 1.0f, 1e-3f);
+  engine->time().setTimeScale(0);
+  frames(60);
+  EXPECT_NEAR(gm->statrTime, 1.0f, 1e-3f);
+}
+
+TEST_F(GameManagerFixture, PlayGameLeavesTheHomeScreenForTheHunt) {
+  GameObject* home = engine->createObject("Home");
+  GameObject* canvas = engine->createObject("HuntCanvas");
+  canvas->setActive(false);
+  gm->Home_Panel = home;
+  gm->Player_Canvas = canvas;
+  gm->PlayGame();
+  frames(1);
+  EXPECT_TRUE(home->isDestroyed());
+  EXPECT_TRUE(canvas->activeSelf());
+}
+
+// Scenes written to the test's folder for the loading routine.
+void writeScene(const std::filesystem::path& file, const std::string& name) {
+  std::ofstream(file) << Json{{"name", name}, {"objects", Json::array({Json{{"name", name + "Ground"}}})}}.dump();
+}
+
+TEST_F(GameManagerFixture, LoadsALevelSceneInTheBackgroundThenRunsTheAction) {
+  writeScene(dataDir / "Scene_2.json", "Scene_2");
+  engine->scenes().registerScene(dataDir / "Scene_2.json");
+  engine->scenes().setDeterministic(true);
+  int ran = 0;
+  gm->AnsycLoadScene("Scene_2", [&] {
+    ++ran;
+    EXPECT_EQ(engine->scenes().activeSceneName(), "Scene_2");
+  });
+  for (int i = 0; i < 120 && !ran; ++i) frames(1);
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(engine->find("Scene_2Ground"));
+}
+
+TEST_F(GameManagerFixture, LoadSceneFollowsTheLevelSceneRule) {
+  writeScene(dataDir / "Scene_2.json", "Scene_2");
+  engine->scenes().registerScene(dataDir / "Scene_2.json");
+  auto db = std::make_shared<GameDB>();
+  for (int id = 1; id <= 11; ++id) {
+    auto l = std::make_shared<Level>();
+    l->ID = id;
+    l->SceneName = "Scene_1";
+    db->levels.push_back(l);
+  }
+  MyGame::Use(db);
+  gm->LoadScene(11);
+  EXPECT_EQ(engine->scenes().activeSceneName(), "Scene_2");
+  gm->LoadScene(12);  // no such level: nothing to load
+  EXPECT_EQ(engine->scenes().activeSceneName(), "Scene_2");
+}
+
+TEST_F(GameManagerFixture, TheInstanceGoesWithItsObject) {
+  Ref<GameManager> old(gm);
+  engine->destroy(&gm->gameObject());
+  frames(1);
+  EXPECT_FALSE(old);
+  GameManager* again = GameManager::Get();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->gameObject().isDestroyPending());
+}
+
+}  // namespace
+}  // namespace ws

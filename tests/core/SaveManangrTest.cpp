@@ -1,0 +1,261 @@
+#include "core/SaveManangr.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameCoreFixture.h"
+#include "core/IOhelper.h"
+#include "platform/runtime/Base64.h"
+#include "platform/runtime/Clock.h"
+
+namespace ws {
+namespace {
+
+const char* kNewProfile =
+    "{\"Level\":1,\"gold\":0,\"mainWeapon\":1000,\"RemoveAd\":false,\"firstpurchase\":false,"
+    "\"GoogleInAppReview\":false,\"GoogleInAppReview_show\":false,\"Hit\":false,\"isShowFis\":false,"
+    "\"Countdown\":\"\",\"playerWeaponList\":[1000],\"levelStar\":[],\"attributeDamage_Lv\":0,"
+    "\"attributeRewared_Lv\":0}";
+
+using Profile = GameCoreFixture;
+
+TEST_F(Profile, FirstStartWritesTheNewProfileEnciphered) {
+  SaveManangr* save = SaveManangr::Get();
+  ASSERT_TRUE(IOhelper::GetIsFileExists(dataFile()));
+  std::string text = fileText();
+  EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "one line, no newline";
+  EXPECT_EQ(decipheredFile(), kNewProfile);
+  // The same bytes as any other DES-CBC writer with this key and IV.
+  EXPECT_EQ(text,
+            "Rnz2j5TrVGYLycHVVdduSaROSITSIs+GRfzBo9hjS+tY93lrj87njG4IHeBv5/Xr+sU3wFoHATVJwUNlJdljEokhPc3YKdAb+ElWn2iY"
+            "p/J6FhL16MtwUK1kVaCvmOrGYbOLYiQeDY6vlc3jicEPpOORTXrQ/pMQqIsVZxDwVw55SteYxQq11XlX+ICk/ZLij39576ttNF9gGsGt"
+            "6QqBEq556Xkr+MsAgoMBv3fbey8pjQBOseHT2Wh4p314Z78SfWN/c6ar+tAHP/btooWXM7wRSRS1pHJHkoe4USliqKFFP19DmhqWiTcC"
+            "4GYEpfF+ocqiqcNg71wFM0PrNAinwdRIuDWnBUVx+uUShzw/umk=");
+  EXPECT_EQ(save->PlayerInfo, PlayerInfo{});
+  EXPECT_EQ(save->PlayerInfo.Countdown, "");
+  EXPECT_EQ(save->gameObject().name(), "SaveMananger");
+  EXPECT_EQ(SaveManangr::Get(), save);
+}
+
+TEST_F(Profile, LoadsAPlainJsonFile) {
+  writeFile(
+      "{\"Level\":12,\"gold\":4500,\"mainWeapon\":1002,\"RemoveAd\":true,\"firstpurchase\":true,"
+      "\"GoogleInAppReview\":true,\"GoogleInAppReview_show\":false,\"Hit\":true,\"isShowFis\":false,"
+      "\"Countdown\":\"2024-03-10 07:05:00\",\"playerWeaponList\":[1000,1002],\"levelStar\":[{\"Level\":1,"
+      "\"Star\":3}],\"attributeDamage_Lv\":4,\"attributeRewared_Lv\":2}");
+  const PlayerInfo& p = SaveManangr::Get()->PlayerInfo;
+  EXPECT_EQ(p.Level, 12);
+  EXPECT_EQ(p.gold, 4500);
+  EXPECT_EQ(p.mainWeapon, 1002);
+  EXPECT_TRUE(p.RemoveAd && p.firstpurchase && p.GoogleInAppReview && p.Hit);
+  EXPECT_EQ(p.Countdown, "2024-03-10 07:05:00");
+  EXPECT_EQ(p.playerWeaponList, (std::vector<int32_t>{1000, 1002}));
+  EXPECT_EQ(p.levelStar, (std::vector<LevelStar>{{1, 3}}));
+  EXPECT_EQ(p.attributeDamage_Lv, 4);
+  EXPECT_EQ(p.attributeRewared_Lv, 2);
+}
+
+TEST_F(Profile, WritingAndReadingBackKeepsEveryFieldAndTheListOrders) {
+  SaveManangr* save = SaveManangr::Get();
+  PlayerInfo& p = save->PlayerInfo;
+  p.Level = 37;
+  p.gold = -20;
+  p.Countdown = "2024-03-10 07:05:00";
+  p.playerWeaponList = {1004, 1000, 1003, 1001};
+  p.levelStar = {{3, 1}, {1, 3}, {2, 2}};
+  p.Hit = true;
+  p.attributeRewared_Lv = 9;
+  PlayerInfo written = p;
+  ASSERT_TRUE(save->SetPlayerInfo());
+  p = PlayerInfo{};
+  save->GetPlayinfo();
+  EXPECT_EQ(save->PlayerInfo, written);
+}
+
+TEST_F(Profile, OncePerRunOffersReadBackFalse) {
+  PlayerInfo stored;
+  stored.isShowFis = true;
+  stored.GoogleInAppReview_show = true;
+  stored.GoogleInAppReview = true;
+  writeFile(StringEncryption::EncryptDES(stored.ToJson(), Constant::kDefaultSaveKey));
+  const PlayerInfo& p = SaveManangr::Get()->PlayerInfo;
+  EXPECT_FALSE(p.isShowFis);
+  EXPECT_FALSE(p.GoogleInAppReview_show);
+  EXPECT_TRUE(p.GoogleInAppReview);
+}
+
+TEST_F(Profile, PauseAndResumeEachWriteTheFile) {
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.gold = 10;
+  engine->applicationPause(true);
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 10);
+  save->PlayerInfo.gold = 20;
+  engine->applicationPause(false);
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 20);
+  save->PlayerInfo.gold = 30;
+  engine->applicationQuit();
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 30);
+}
+
+TEST_F(Profile, ReadsMissingKeysAsNewProfileValuesAndIgnoresUnknownOnes) {
+  writeFile(StringEncryption::EncryptDES("{\"gold\":250,\"pets\":[1,2],\"levelStar\":[{\"Level\":4}]}",
+                                         Constant::kDefaultSaveKey));
+  const PlayerInfo& p = SaveManangr::Get()->PlayerInfo;
+  EXPECT_EQ(p.gold, 250);
+  EXPECT_EQ(p.Level, 1);
+  EXPECT_EQ(p.mainWeapon, 1000);
+  EXPECT_EQ(p.playerWeaponList, std::vector<int32_t>{1000});
+  EXPECT_EQ(p.levelStar, (std::vector<LevelStar>{{4, 0}}));
+  EXPECT_EQ(logLines("unreadable"), 0);
+}
+
+TEST_F(Profile, UsesTheSaveKeySetting) {
+  engine->settings().set(Constant::kSaveKeySetting, "ABCDEFGH");
+  SaveManangr::Get();
+  EXPECT_EQ(StringEncryption::TryDecrypt(fileText(), "ABCDEFGH"), kNewProfile);
+  EXPECT_FALSE(StringEncryption::TryDecrypt(fileText(), Constant::kDefaultSaveKey) == kNewProfile);
+}
+
+TEST_F(Profile, LoadsAFileWrittenWithWrappedBase64Lines) {
+  PlayerInfo stored;
+  stored.gold = 999;
+  stored.Countdown = "2024-03-10 07:05:00";
+  std::string text = StringEncryption::EncryptDES(stored.ToJson(), Constant::kDefaultSaveKey);
+  std::string wrapped;
+  for (size_t i = 0; i < text.size(); i += 64) wrapped += text.substr(i, 64) + "\n";
+  writeFile("\xEF\xBB\xBF" + wrapped);
+  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.gold, 999);
+}
+
+std::string enciphered(const std::string& json) { return StringEncryption::EncryptDES(json, Constant::kDefaultSaveKey); }
+
+// A file that is not a profile is kept aside and a new profile takes its place.
+struct BadFile {
+  const char* name;
+  std::string content;
+};
+
+class UnreadableProfile : public GameCoreFixture, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnreadableProfile, IsMovedAsideAndReplacedByANewProfile) {
+  engine->system<Clock>().set({2024, 3, 9, 7, 5, 0});
+  writeFile(GetParam().content);
+  SaveManangr* save = SaveManangr::Get();
+  EXPECT_EQ(save->PlayerInfo, PlayerInfo{});
+  EXPECT_EQ(decipheredFile(), kNewProfile);
+  auto aside = dataDir / "Data.unreadable-2024-03-09_07-05-00";
+  ASSERT_TRUE(std::filesystem::exists(aside));
+  EXPECT_EQ(Files::readText(aside), GetParam().content);
+  EXPECT_EQ(logLines("unreadable"), 1);
+  EXPECT_TRUE(save->canSave());
+}
+
+std::string cipherWithBadPadding() {
+  // A last block that deciphers to bytes ending in 0x05 0x05 0x05 0x04 0x05: not PKCS#7.
+  std::string good = *Base64::decode(enciphered("{\"gold\":1,\"x\":\"aaa\x05\x05\x05\x04\"}"));
+  return Base64::encode(good.substr(0, good.size() - 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, UnreadableProfile,
+    testing::Values(
+        BadFile{"empty", ""},
+        BadFile{"truncated", enciphered(kNewProfile).substr(0, 40)},
+        BadFile{"truncated_at_a_block", Base64::encode(Base64::decode(enciphered(kNewProfile))->substr(0, 64))},
+        BadFile{"not_base64", "this is not a profile at all"},
+        BadFile{"wrong_padding", cipherWithBadPadding()},
+        BadFile{"wrong_key", StringEncryption::EncryptDES(kNewProfile, "12345678")},
+        BadFile{"garbage_after_deciphering", enciphered("\x01\x02 garbage \xff")},
+        BadFile{"deciphers_to_broken_json", enciphered("{\"Level\":1,")},
+        BadFile{"json_array", enciphered("[1000]")},
+        BadFile{"string_for_number", enciphered("{\"gold\":\"lots\"}")},
+        BadFile{"number_for_bool", enciphered("{\"RemoveAd\":1}")},
+        BadFile{"fraction_for_int", enciphered("{\"Level\":2.5}")},
+        BadFile{"beyond_32_bits", enciphered("{\"gold\":4294967296}")},
+        BadFile{"null_string", enciphered("{\"Countdown\":null}")},
+        BadFile{"weapon_list_of_strings", enciphered("{\"playerWeaponList\":[\"1000\"]}")},
+        BadFile{"star_not_object", enciphered("{\"levelStar\":[3]}")},
+        BadFile{"plain_json_of_wrong_type", "{\"Hit\":\"yes\"}"}),
+    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(Profile, AFolderNamedDataIsMovedAside) {
+  engine->system<Clock>().set({2024, 3, 9, 7, 5, 0});
+  std::filesystem::create_directories(dataFile() / "inside");
+  SaveManangr* save = SaveManangr::Get();
+  EXPECT_EQ(decipheredFile(), kNewProfile);
+  EXPECT_TRUE(std::filesystem::is_directory(dataDir / "Data.unreadable-2024-03-09_07-05-00" / "inside"));
+  EXPECT_TRUE(save->canSave());
+}
+
+TEST_F(Profile, TwoUnreadableFilesInOneSecondAreBothKept) {
+  engine->system<Clock>().set({2024, 3, 9, 7, 5, 0});
+  writeFile("first");
+  SaveManangr* save = SaveManangr::Get();
+  writeFile("second");
+  save->GetPlayinfo();
+  EXPECT_EQ(Files::readText(dataDir / "Data.unreadable-2024-03-09_07-05-00"), "first");
+  EXPECT_EQ(Files::readText(dataDir / "Data.unreadable-2024-03-09_07-05-00-2"), "second");
+}
+
+TEST_F(Profile, AnUncreatableDataFolderStillPlaysAndSaysSoOnce) {
+  std::ofstream(dataDir / "file") << "x";
+  engine->settings().set(Constant::kDataDirSetting, (dataDir / "file" / "wildscope").string());
+  SaveManangr* save = SaveManangr::Get();
+  EXPECT_EQ(save->PlayerInfo, PlayerInfo{});
+  EXPECT_FALSE(save->canSave());
+  save->PlayerInfo.gold = 5;
+  EXPECT_FALSE(save->SetPlayerInfo());
+  engine->applicationPause(true);
+  EXPECT_EQ(save->PlayerInfo.gold, 5);
+  EXPECT_EQ(logLines("progress cannot be saved"), 1);
+}
+
+TEST_F(Profile, AFolderThatRefusesWritesKeepsTheOldProfileAndSaysSoOnce) {
+  PlayerInfo stored;
+  stored.gold = 700;
+  writeFile(enciphered(stored.ToJson()));
+  // Writing goes through "Data.tmp"; a folder in its place makes every write fail, even for root.
+  std::filesystem::create_directories(dataDir / "Data.tmp" / "x");
+  SaveManangr* save = SaveManangr::Get();
+  EXPECT_EQ(save->PlayerInfo.gold, 700);
+  save->PlayerInfo.gold = 800;
+  EXPECT_FALSE(save->SetPlayerInfo());
+  engine->applicationPause(true);
+  engine->applicationQuit();
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 700);
+  EXPECT_EQ(logLines("progress cannot be saved"), 1);
+}
+
+TEST_F(Profile, AsideNamesAlreadyTakenAreSkipped) {
+  engine->system<Clock>().set({2024, 3, 9, 7, 5, 0});
+  writeFile("not a profile");
+  std::filesystem::create_directories(dataDir / "Data.unreadable-2024-03-09_07-05-00");
+  std::filesystem::create_directories(dataDir / "Data.unreadable-2024-03-09_07-05-00-2");
+  SaveManangr* save = SaveManangr::Get();
+  EXPECT_EQ(Files::readText(dataDir / "Data.unreadable-2024-03-09_07-05-00-3"), "not a profile");
+  EXPECT_EQ(decipheredFile(), kNewProfile);
+  EXPECT_TRUE(save->canSave());
+}
+
+TEST_F(Profile, DataInitializeWritesANewProfileAtOnce) {
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.gold = 5000;
+  save->PlayerInfo.Level = 40;
+  save->DataInitialize();
+  EXPECT_EQ(save->PlayerInfo, PlayerInfo{});
+  EXPECT_EQ(decipheredFile(), kNewProfile);
+}
+
+TEST_F(Profile, TheInstanceGoesWithItsObject) {
+  Ref<SaveManangr> old(SaveManangr::Get());
+  engine->destroy(&old->gameObject());
+  frames(1);
+  EXPECT_FALSE(old);
+  SaveManangr* again = SaveManangr::Get();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->gameObject().isDestroyPending());
+}
+
+}  // namespace
+}  // namespace ws
