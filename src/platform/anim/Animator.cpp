@@ -1,0 +1,503 @@
+#include "platform/anim/Animator.h"
+
+#include <cmath>
+#include <map>
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/AnimatorHash.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Resources.h"
+
+namespace ws {
+
+namespace {
+
+const std::string kNoState;
+
+}  // namespace
+
+int Animator::stringToHash(std::string_view name) { return animatorHash(name); }
+
+// --- binding
+
+void Animator::setController(std::shared_ptr<const AnimatorController> c) {
+  bool same = c == controller.controller;
+  bind(c);
+  if (!same) controller = {"", std::move(c)};
+}
+
+void Animator::setController(const std::string& resourcePath) {
+  auto c = AnimatorController::loadResource(engine().resources(), resourcePath);
+  bind(c);
+  controller = {resourcePath, std::move(c)};
+}
+
+void Animator::bind(std::shared_ptr<const AnimatorController> c) {
+  if (!c) {
+    bound_.reset();
+    layers_.clear();
+    values_.clear();
+    targets_.clear();
+    channels_.clear();
+    trackChannels_.clear();
+    return;
+  }
+  // Every part is found before anything changes, so a failed bind leaves the animator as it was.
+  std::vector<Ref<GameObject>> targets;
+  std::vector<Channel> channels;
+  std::vector<std::vector<int>> trackChannels(c->clips.size());
+  std::map<std::string, int> targetByPath;
+  std::map<std::pair<int, AnimatedProperty>, int> channelByKey;
+  for (size_t ci = 0; ci < c->clips.size(); ++ci) {
+    const AnimationClip& clip = c->clips[ci];
+    for (const ClipTrack& track : clip.tracks) {
+      Transform& part = findPart(transform(), track, clip.file);
+      auto [t, newTarget] = targetByPath.try_emplace(track.path, static_cast<int>(targets.size()));
+      if (newTarget) targets.emplace_back(&part.gameObject());
+      auto [ch, newChannel] = channelByKey.try_emplace({t->second, track.property}, static_cast<int>(channels.size()));
+      if (newChannel) channels.push_back({t->second, track.property});
+      trackChannels[ci].push_back(ch->second);
+    }
+  }
+  targets_ = std::move(targets);
+  channels_ = std::move(channels);
+  trackChannels_ = std::move(trackChannels);
+  layerPose_.assign(channels_.size(), {});
+  finalPose_.assign(channels_.size(), {});
+  if (bound_ == c) return;  // a rebind keeps parameters and play positions
+  bound_ = std::move(c);
+  values_.clear();
+  for (const AnimatorParameter& p : bound_->parameters) values_.push_back(p.type == ParameterType::Trigger ? 0.0 : p.defaultValue);
+  layers_.assign(bound_->layers.size(), {});
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    layers_[l].state = bound_->layers[l].defaultState;
+    layers_[l].weight = bound_->layers[l].weight;
+  }
+}
+
+void Animator::rebind() {
+  if (bound_) bind(bound_);
+}
+
+// --- parameters
+
+void Animator::warnOnce(const std::string& message) const {
+  if (warned_.insert(message).second) logWarning("Animator on {}: {}", gameObject().name(), message);
+}
+
+int Animator::parameterByName(std::string_view name, ParameterType type, const char* action) const {
+  if (!bound_) {
+    warnOnce(std::string("no controller, so ") + action + " \"" + std::string(name) + "\" does nothing");
+    return -1;
+  }
+  int i = bound_->findParameter(name);
+  if (i < 0) {
+    warnOnce("no parameter \"" + std::string(name) + "\" in " + bound_->file);
+    return -1;
+  }
+  if (bound_->parameters[i].type != type) {
+    warnOnce(std::string(action) + " \"" + std::string(name) + "\": it is a " + parameterTypeName(bound_->parameters[i].type) +
+             " parameter, not a " + parameterTypeName(type));
+    return -1;
+  }
+  return i;
+}
+
+int Animator::parameterById(int id, ParameterType type, const char* action) const {
+  if (!bound_) {
+    warnOnce(std::string("no controller, so ") + action + " of parameter id " + std::to_string(id) + " does nothing");
+    return -1;
+  }
+  int i = bound_->findParameterById(id);
+  if (i < 0) {
+    warnOnce("no parameter with id " + std::to_string(id) + " in " + bound_->file);
+    return -1;
+  }
+  return parameterByName(bound_->parameters[i].name, type, action);
+}
+
+void Animator::setValue(int index, double v) {
+  if (index >= 0) values_[index] = v;
+}
+
+void Animator::setFloat(std::string_view name, float v) { setValue(parameterByName(name, ParameterType::Float, "setFloat"), v); }
+void Animator::setFloat(int id, float v) { setValue(parameterById(id, ParameterType::Float, "setFloat"), v); }
+void Animator::setInteger(std::string_view name, int v) { setValue(parameterByName(name, ParameterType::Int, "setInteger"), v); }
+void Animator::setInteger(int id, int v) { setValue(parameterById(id, ParameterType::Int, "setInteger"), v); }
+void Animator::setBool(std::string_view name, bool v) { setValue(parameterByName(name, ParameterType::Bool, "setBool"), v ? 1 : 0); }
+void Animator::setBool(int id, bool v) { setValue(parameterById(id, ParameterType::Bool, "setBool"), v ? 1 : 0); }
+void Animator::setTrigger(std::string_view name) { setValue(parameterByName(name, ParameterType::Trigger, "setTrigger"), 1); }
+void Animator::setTrigger(int id) { setValue(parameterById(id, ParameterType::Trigger, "setTrigger"), 1); }
+void Animator::resetTrigger(std::string_view name) { setValue(parameterByName(name, ParameterType::Trigger, "resetTrigger"), 0); }
+void Animator::resetTrigger(int id) { setValue(parameterById(id, ParameterType::Trigger, "resetTrigger"), 0); }
+
+float Animator::getFloat(std::string_view name) const {
+  return static_cast<float>(value(parameterByName(name, ParameterType::Float, "getFloat")));
+}
+float Animator::getFloat(int id) const { return static_cast<float>(value(parameterById(id, ParameterType::Float, "getFloat"))); }
+int Animator::getInteger(std::string_view name) const {
+  return static_cast<int>(std::lround(value(parameterByName(name, ParameterType::Int, "getInteger"))));
+}
+int Animator::getInteger(int id) const {
+  return static_cast<int>(std::lround(value(parameterById(id, ParameterType::Int, "getInteger"))));
+}
+bool Animator::getBool(std::string_view name) const { return value(parameterByName(name, ParameterType::Bool, "getBool")) != 0; }
+bool Animator::getBool(int id) const { return value(parameterById(id, ParameterType::Bool, "getBool")) != 0; }
+bool Animator::hasParameter(std::string_view name) const { return bound_ && bound_->findParameter(name) >= 0; }
+
+// --- playing states
+
+bool Animator::play(std::string_view state, int layer, float normalizedTime) {
+  if (!bound_) {
+    warnOnce("no controller, so play(\"" + std::string(state) + "\") does nothing");
+    return false;
+  }
+  for (int l = 0; l < layerCount(); ++l) {
+    if (layer >= 0 && l != layer) continue;
+    int s = bound_->layers[l].findState(state);
+    if (s >= 0) {
+      switchTo(l, s, normalizedTime);
+      return true;
+    }
+  }
+  warnOnce("no state \"" + std::string(state) + "\"" + (layer >= 0 ? " on layer " + std::to_string(layer) : "") + " in " + bound_->file);
+  return false;
+}
+
+bool Animator::play(int stateHash, int layer, float normalizedTime) {
+  if (!bound_) {
+    warnOnce("no controller, so play(" + std::to_string(stateHash) + ") does nothing");
+    return false;
+  }
+  for (int l = 0; l < layerCount(); ++l) {
+    if (layer >= 0 && l != layer) continue;
+    int s = bound_->layers[l].findStateByHash(stateHash);
+    if (s >= 0) {
+      switchTo(l, s, normalizedTime);
+      return true;
+    }
+  }
+  warnOnce("no state with id " + std::to_string(stateHash) + " in " + bound_->file);
+  return false;
+}
+
+AnimatorStateInfo Animator::stateInfo(int layer, int state, float time) const {
+  const AnimatorLayer& l = bound_->layers[layer];
+  const AnimatorState& s = l.states[state];
+  return {s.name, l.name, s.nameHash, time, stateLength(s), s.speed, s.loop};
+}
+
+AnimatorStateInfo Animator::currentStateInfo(int layer) const {
+  if (!bound_ || layer < 0 || layer >= layerCount()) return {};
+  return stateInfo(layer, layers_[layer].state, layers_[layer].time);
+}
+
+AnimatorStateInfo Animator::nextStateInfo(int layer) const {
+  if (!isInTransition(layer)) return {};
+  return stateInfo(layer, layers_[layer].next, layers_[layer].nextTime);
+}
+
+bool Animator::isInState(std::string_view name, int layer) const {
+  if (!bound_ || layer < 0 || layer >= layerCount()) return false;
+  return currentStateInfo(layer).isName(name);
+}
+
+const std::string& Animator::currentStateName(int layer) const {
+  if (!bound_ || layer < 0 || layer >= layerCount()) return kNoState;
+  return bound_->layers[layer].states[layers_[layer].state].name;
+}
+
+float Animator::normalizedTime(int layer) const {
+  return layer >= 0 && layer < layerCount() ? layers_[layer].time : 0.0f;
+}
+
+bool Animator::isInTransition(int layer) const {
+  return layer >= 0 && layer < layerCount() && layers_[layer].next >= 0;
+}
+
+int Animator::layerIndex(std::string_view name) const { return bound_ ? bound_->findLayer(name) : -1; }
+
+float Animator::layerWeight(int layer) const {
+  return layer >= 0 && layer < layerCount() ? layers_[layer].weight : 0.0f;
+}
+
+void Animator::setLayerWeight(int layer, float weight) {
+  if (layer >= 0 && layer < layerCount()) layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+// --- callbacks
+
+int Animator::addStateEnterListener(std::function<void(const std::string& state)> listener) {
+  listeners_.push_back({nextListenerId_, std::move(listener)});
+  return nextListenerId_++;
+}
+
+void Animator::removeStateEnterListener(int id) {
+  std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void Animator::addBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour, int layer) {
+  behaviours_.push_back({layer, state, std::move(behaviour)});
+}
+
+void Animator::enter(int layer, int state, float time) {
+  AnimatorStateInfo info = stateInfo(layer, state, time);
+  // Copies: a callback may add or remove callbacks.
+  std::vector<AttachedBehaviour> behaviours = behaviours_;
+  for (const AttachedBehaviour& b : behaviours)
+    if ((b.layer < 0 || b.layer == layer) && b.state == info.name) b.behaviour->onStateEnter(*this, info, layer);
+  std::vector<Listener> listeners = listeners_;
+  for (const Listener& l : listeners) l.fn(info.name);
+}
+
+void Animator::exit(int layer, int state, float time) {
+  AnimatorStateInfo info = stateInfo(layer, state, time);
+  std::vector<AttachedBehaviour> behaviours = behaviours_;
+  for (const AttachedBehaviour& b : behaviours)
+    if ((b.layer < 0 || b.layer == layer) && b.state == info.name) b.behaviour->onStateExit(*this, info, layer);
+}
+
+void Animator::updateBehaviours(int layer) {
+  if (behaviours_.empty()) return;
+  AnimatorStateInfo info = currentStateInfo(layer);
+  std::vector<AttachedBehaviour> behaviours = behaviours_;
+  for (const AttachedBehaviour& b : behaviours)
+    if ((b.layer < 0 || b.layer == layer) && b.state == info.name) b.behaviour->onStateUpdate(*this, info, layer);
+}
+
+// --- stepping
+
+float Animator::stateLength(const AnimatorState& s) const {
+  if (!s.blendTree) return s.length;
+  // A blend plays all its clips in step, over the weighted mean of their lengths.
+  std::vector<float> w;
+  s.blendTree->weights(static_cast<float>(values_[s.blendTree->parameter]), w);
+  float length = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    float clipLength = bound_->clips[s.blendTree->children[i].clip].length;
+    length += w[i] * (clipLength > 0 ? clipLength : 1.0f);
+  }
+  return length > 0 ? length : 1.0f;
+}
+
+void Animator::advance(float dt) {
+  if (!bound_) return;
+  const AnimatorController* c = bound_.get();
+  float scaled = dt * speed;
+  for (int l = 0; l < layerCount(); ++l) {
+    advanceLayer(l, scaled);
+    if (bound_.get() != c) return;  // a callback changed the controller
+  }
+  pose();
+}
+
+void Animator::advanceLayer(int l, float dt) {
+  const AnimatorController* c = bound_.get();
+  if (!layers_[l].entered) {
+    layers_[l].entered = true;
+    enter(l, layers_[l].state, layers_[l].time);
+    if (bound_.get() != c) return;
+  }
+  LayerPlayback& lp = layers_[l];
+  const AnimatorState& s = c->layers[l].states[lp.state];
+  float before = lp.time;
+  lp.time += dt * s.speed / stateLength(s);
+  if (lp.next >= 0) {
+    const AnimatorState& n = c->layers[l].states[lp.next];
+    lp.nextTime += dt * n.speed / stateLength(n);
+    lp.fadeElapsed += std::abs(dt);
+    if (lp.fadeElapsed >= lp.fadeDuration) finishFade(l);
+  } else if (const AnimatorTransition* t = dueTransition(l, before, lp.time)) {
+    take(l, *t);
+  }
+  if (bound_.get() != c) return;
+  updateBehaviours(l);
+}
+
+bool Animator::exitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float before, float now) const {
+  if (!t.hasExitTime) return true;
+  if (!s.loop || t.exitTime >= 1) return now >= t.exitTime;
+  // A looping state passes an exit time below 1 once every loop.
+  float point = std::floor(now - t.exitTime) + t.exitTime;
+  return point >= 0 && point > before;
+}
+
+bool Animator::conditionsHold(const AnimatorTransition& t) const {
+  for (const AnimatorCondition& c : t.conditions) {
+    double v = values_[c.parameter];
+    bool holds = false;
+    switch (c.mode) {
+      case ConditionMode::If: holds = v != 0; break;
+      case ConditionMode::IfNot: holds = v == 0; break;
+      case ConditionMode::Greater: holds = v > c.threshold; break;
+      case ConditionMode::Less: holds = v < c.threshold; break;
+      case ConditionMode::Equals: holds = std::lround(v) == std::lround(c.threshold); break;
+      case ConditionMode::NotEqual: holds = std::lround(v) != std::lround(c.threshold); break;
+    }
+    if (!holds) return false;
+  }
+  return true;
+}
+
+const AnimatorTransition* Animator::dueTransition(int l, float before, float now) const {
+  const AnimatorLayer& layer = bound_->layers[l];
+  int current = layers_[l].state;
+  const AnimatorState& s = layer.states[current];
+  for (const AnimatorTransition& t : layer.anyStateTransitions) {
+    if (t.destination == current && !t.canTransitionToSelf) continue;
+    if (exitTimeReached(t, s, before, now) && conditionsHold(t)) return &t;
+  }
+  for (const AnimatorTransition& t : s.transitions)
+    if (exitTimeReached(t, s, before, now) && conditionsHold(t)) return &t;
+  return nullptr;
+}
+
+void Animator::take(int l, const AnimatorTransition& t) {
+  for (const AnimatorCondition& c : t.conditions)
+    if (bound_->parameters[c.parameter].type == ParameterType::Trigger) values_[c.parameter] = 0;
+  if (t.duration <= 0) {
+    switchTo(l, t.destination, t.offset);
+    return;
+  }
+  LayerPlayback& lp = layers_[l];
+  lp.next = t.destination;
+  lp.nextTime = t.offset;
+  lp.fadeElapsed = 0;
+  lp.fadeDuration = t.duration;
+  enter(l, t.destination, t.offset);
+}
+
+void Animator::switchTo(int l, int state, float normalizedTime) {
+  const AnimatorController* c = bound_.get();
+  LayerPlayback old = layers_[l];
+  LayerPlayback& lp = layers_[l];
+  lp.state = state;
+  lp.time = normalizedTime;
+  lp.next = -1;
+  lp.entered = true;
+  if (old.entered) exit(l, old.state, old.time);
+  if (bound_.get() == c && old.next >= 0) exit(l, old.next, old.nextTime);
+  // An exit callback may itself have moved the layer on; then that move stands.
+  if (bound_.get() != c || layers_[l].state != state || layers_[l].next >= 0) return;
+  enter(l, state, normalizedTime);
+}
+
+void Animator::finishFade(int l) {
+  LayerPlayback& lp = layers_[l];
+  int left = lp.state;
+  float leftTime = lp.time;
+  lp.state = lp.next;
+  lp.time = lp.nextTime;
+  lp.next = -1;
+  exit(l, left, leftTime);
+}
+
+// --- posing
+
+void Animator::pose() {
+  if (channels_.empty()) return;
+  for (ChannelPose& p : finalPose_) p = {};
+  for (int l = 0; l < layerCount(); ++l) {
+    const LayerPlayback& lp = layers_[l];
+    for (ChannelPose& p : layerPose_) p = {};
+    float fade = lp.next >= 0 && lp.fadeDuration > 0 ? std::clamp(lp.fadeElapsed / lp.fadeDuration, 0.0f, 1.0f) : 0.0f;
+    addState(l, lp.state, lp.time, 1 - fade);
+    if (lp.next >= 0) addState(l, lp.next, lp.nextTime, fade);
+    applyLayer(bound_->layers[l], l == 0 ? 1.0f : lp.weight, l == 0);
+  }
+  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+    const ChannelPose& p = finalPose_[ch];
+    GameObject* target = targets_[channels_[ch].target].get();
+    if (p.weight <= 0 || !target) continue;
+    if (channels_[ch].property == AnimatedProperty::Rotation)
+      target->transform().setLocalRotation(p.rotation);
+    else
+      writeProperty(target->transform(), channels_[ch].property, p.sum);
+  }
+}
+
+void Animator::addState(int layer, int state, float time, float weight) {
+  if (weight <= 0) return;
+  const AnimatorState& s = bound_->layers[layer].states[state];
+  if (s.clip >= 0) {
+    const AnimationClip& clip = bound_->clips[s.clip];
+    addClip(s.clip, clip.clipTime(time, s.loop), weight);
+  } else if (s.blendTree) {
+    std::vector<float> w;
+    s.blendTree->weights(static_cast<float>(values_[s.blendTree->parameter]), w);
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (w[i] <= 0) continue;
+      int clip = s.blendTree->children[i].clip;
+      addClip(clip, bound_->clips[clip].clipTime(time, s.loop), weight * w[i]);
+    }
+  }
+}
+
+void Animator::addClip(int clipIndex, float clipTime, float weight) {
+  const AnimationClip& clip = bound_->clips[clipIndex];
+  for (size_t k = 0; k < clip.tracks.size(); ++k) {
+    int ch = trackChannels_[clipIndex][k];
+    GameObject* target = targets_[channels_[ch].target].get();
+    if (!target) continue;
+    const ClipTrack& track = clip.tracks[k];
+    Vec3 v = track.sample(clipTime, readProperty(target->transform(), track.property));
+    ChannelPose& p = layerPose_[ch];
+    if (track.property == AnimatedProperty::Rotation) {
+      Quat q = math::euler(v);
+      if (glm::dot(p.rotation, q) < 0) q = -q;  // the short way round
+      p.rotation += q * weight;
+    } else {
+      p.sum += v * weight;
+    }
+    p.weight += weight;
+  }
+}
+
+void Animator::applyLayer(const AnimatorLayer& /*layer*/, float weight, bool first) {
+  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+    const ChannelPose& p = layerPose_[ch];
+    if (p.weight <= 0) continue;
+    ChannelPose& out = finalPose_[ch];
+    bool rotation = channels_[ch].property == AnimatedProperty::Rotation;
+    Vec3 value = p.sum / p.weight;
+    Quat q = glm::length(p.rotation) > 0 ? glm::normalize(p.rotation) : Quat(1, 0, 0, 0);
+    if (!first && weight < 1) {
+      // A lighter layer mixes with what lies below it: the lower layers' pose, or the part as it stands.
+      GameObject* target = targets_[channels_[ch].target].get();
+      if (!target) continue;
+      Vec3 below = out.weight > 0 ? out.sum : readProperty(target->transform(), channels_[ch].property);
+      Quat belowQ = out.weight > 0 ? out.rotation : target->transform().localRotation();
+      value = glm::mix(below, value, weight);
+      q = math::slerp(belowQ, q, weight);
+    }
+    if (rotation)
+      out.rotation = q;
+    else
+      out.sum = value;
+    out.weight = 1;
+  }
+}
+
+// --- lifecycle
+
+void Animator::awake() {
+  if (!controller.controller) return;
+  try {
+    bind(controller.controller);
+  } catch (const ContentError& e) {
+    logError("Animator on {} cannot play {}: {}", gameObject().name(), controller.path, e.what());
+  }
+}
+
+void Animator::onEnable() { engine().system<AnimationSystem>().add(*this); }
+
+void Animator::onDisable() {
+  if (Engine::exists())
+    if (auto* s = engine().findSystem<AnimationSystem>()) s->remove(*this);
+}
+
+void Animator::onDestroy() { onDisable(); }
+
+}  // namespace ws
