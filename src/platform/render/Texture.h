@@ -9,6 +9,8 @@
 
 namespace ws {
 
+class Resources;
+
 class Texture {
  public:
   // RGBA8 pixels, rows from the top.
@@ -16,6 +18,9 @@ class Texture {
                                              std::string name = "");
   // Throws ContentError naming the file when it is missing or not a PNG.
   static std::shared_ptr<Texture> loadPng(const std::filesystem::path& file);
+  // A sprite by resource path ("Icon/Deer" → Resources/Icon/Deer.png), loaded once per engine.
+  // Throws ContentError naming the path when it is missing or not a PNG.
+  static std::shared_ptr<Texture> loadResource(Resources& resources, const std::string& path);
   // A texture a camera renders into (the weapon previews).
   static std::shared_ptr<Texture> renderTarget(int width, int height, std::string name = "");
 
@@ -31,6 +36,8 @@ class Texture {
   // GL side, used by the renderer only: the texture name (0 when there is no context).
   uint32_t glTexture();
   uint32_t glFramebuffer();
+  // Called when the GL context goes: its names are gone with it; the pixels stay.
+  void forgetGl();
 
  private:
   Texture() = default;

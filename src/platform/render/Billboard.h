@@ -1,0 +1,13 @@
+#pragma once
+// One camera-facing square to draw: a particle at its current size and colour.
+#include "platform/core/Math.h"
+
+namespace ws {
+
+struct Billboard {
+  Vec3 position{0};  // world space
+  float size = 1;
+  Vec4 color{1};
+};
+
+}  // namespace ws

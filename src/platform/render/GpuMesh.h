@@ -1,0 +1,31 @@
+#pragma once
+// A mesh's vertices on the GPU, with the per-instance attributes (placement, colour) read
+// from a shared instance buffer at an offset given per draw.
+#include <cstdint>
+
+#include "platform/render/MeshData.h"
+
+namespace ws {
+
+struct MeshInstance {
+  Mat4 model;
+  Vec4 color;
+};
+
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshData& data);
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  // Draws `count` instances whose data start at `firstInstance` in `instanceBuffer`.
+  void drawInstances(uint32_t instanceBuffer, int firstInstance, int count) const;
+  int vertexCount() const { return vertexCount_; }
+
+ private:
+  uint32_t vao_ = 0, vbo_ = 0;
+  int vertexCount_ = 0;
+};
+
+}  // namespace ws

@@ -1,0 +1,40 @@
+#include "platform/render/MeshData.h"
+
+#include <algorithm>
+
+namespace ws {
+
+void MeshData::addTriangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Vec4 color) {
+  Vec3 n = glm::cross(b - a, c - a);
+  float len = glm::length(n);
+  if (len < 1e-10f) return;
+  n /= len;
+  if (glm::dot(n, outward) < 0) {
+    std::swap(b, c);
+    n = -n;
+  }
+  for (Vec3 p : {a, b, c}) {
+    vertices_.push_back({p, n, color});
+    grow(p);
+  }
+}
+
+void MeshData::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Vec4 color) {
+  addTriangle(a, b, c, outward, color);
+  addTriangle(a, c, d, outward, color);
+}
+
+void MeshData::grow(Vec3 p) {
+  min_ = glm::min(min_, p);
+  max_ = glm::max(max_, p);
+}
+
+float MeshData::boundingRadius() const {
+  if (vertices_.empty()) return 0;
+  Vec3 c = boundsCenter();
+  float r2 = 0;
+  for (const MeshVertex& v : vertices_) r2 = std::max(r2, glm::dot(v.position - c, v.position - c));
+  return std::sqrt(r2);
+}
+
+}  // namespace ws

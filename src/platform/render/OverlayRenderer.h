@@ -1,0 +1,35 @@
+#pragma once
+// Draws the interface's quads over the 3D view in their given order, one draw per run of
+// quads that share a texture. Needs a live GL context.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/GlShader.h"
+#include "platform/render/OverlayQuad.h"
+
+namespace ws {
+
+class OverlayRenderer {
+ public:
+  OverlayRenderer();
+  ~OverlayRenderer();
+  OverlayRenderer(const OverlayRenderer&) = delete;
+  OverlayRenderer& operator=(const OverlayRenderer&) = delete;
+
+  void draw(const OverlayList& quads, int width, int height);
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Vec4 color;
+    Vec4 clip;
+  };
+  GlShader shader_;
+  uint32_t vao_ = 0, vbo_ = 0, white_ = 0;
+  std::vector<Vertex> vertices_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace ws

@@ -1,0 +1,98 @@
+#include "platform/render/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/render/GlContext.h"
+
+namespace ws {
+
+namespace {
+
+bool startVideo(DisplayMode mode, std::string* error) {
+  // The driver is chosen before the video subsystem starts; a window takes the desktop's
+  // (or the one SDL_VIDEODRIVER names).
+  if (mode == DisplayMode::Offscreen)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  else
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  if (error) *error = std::string("SDL video does not start: ") + SDL_GetError();
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, const std::string& title,
+                                     std::string* error) {
+  if (mode == DisplayMode::Headless) {
+    if (error) *error = "headless mode has no window";
+    return nullptr;
+  }
+  if (!startVideo(mode, error)) return nullptr;
+  std::unique_ptr<Window> w(new Window());
+  w->mode_ = mode;
+  w->offscreenWidth_ = width;
+  w->offscreenHeight_ = height;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | (mode == DisplayMode::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!w->window_) {
+    if (error) *error = std::string("the window cannot be created: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    if (error) *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  if (epoxy_gl_version() < 33) {
+    if (error) *error = "the OpenGL context is older than 3.3 (" + std::to_string(epoxy_gl_version()) + ")";
+    return nullptr;
+  }
+  w->gl_ = std::make_unique<GlContext>();
+  return w;
+}
+
+Window::~Window() {
+  gl_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::width() const {
+  if (mode_ == DisplayMode::Offscreen) return offscreenWidth_;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::height() const {
+  if (mode_ == DisplayMode::Offscreen) return offscreenHeight_;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+void Window::setFullscreen(bool on) {
+  if (mode_ != DisplayMode::Window || on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void Window::setVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void Window::swap() {
+  if (mode_ == DisplayMode::Window) SDL_GL_SwapWindow(window_);
+}
+
+unsigned int Window::id() const { return SDL_GetWindowID(window_); }
+
+}  // namespace ws

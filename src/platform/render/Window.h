@@ -1,0 +1,46 @@
+#pragma once
+// The SDL window and its OpenGL 3.3 core context. Offscreen mode uses SDL's offscreen video
+// driver (EGL, no display needed); the window is then never shown.
+#include <memory>
+#include <string>
+
+#include "platform/render/DisplayMode.h"
+
+struct SDL_Window;
+
+namespace ws {
+
+class GlContext;
+
+class Window {
+ public:
+  // Opens a window (DisplayMode::Window) or an offscreen surface. Returns nullptr and says
+  // why in `error` when that cannot be done.
+  static std::unique_ptr<Window> open(DisplayMode mode, int width, int height, const std::string& title,
+                                      std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  DisplayMode mode() const { return mode_; }
+  // Size of the drawable area in pixels.
+  int width() const;
+  int height() const;
+  bool fullscreen() const { return fullscreen_; }
+  void setFullscreen(bool on);
+  void setVsync(bool on);
+  void swap();
+  SDL_Window* sdlWindow() const { return window_; }
+  unsigned int id() const;
+
+ private:
+  Window() = default;
+  DisplayMode mode_ = DisplayMode::Offscreen;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::unique_ptr<GlContext> gl_;
+  bool fullscreen_ = false;
+  int offscreenWidth_ = 0, offscreenHeight_ = 0;
+};
+
+}  // namespace ws
