@@ -5,6 +5,7 @@
 #include "core/Resource.h"
 #include "core/SaveManangr.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "ui/home/UIEventListener.h"
 
 namespace ws {
 
@@ -16,6 +17,7 @@ void registerGameCoreComponents(ComponentRegistry& registry) {
       .field("gunObjs", &Resource::gunObjs)
       .field("showGun", &Resource::showGun)
       .field("isopen", &Resource::isopen);
+  registry.add<UIEventListener>("UIEventListener");
 }
 
 }  // namespace ws

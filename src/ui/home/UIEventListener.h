@@ -1,0 +1,51 @@
+#pragma once
+// How panels attach handlers to interface elements: UIEventListener::Get(button)->OnClick += ...
+// The pointer events of the element call every handler of the matching list, in the order they
+// were added, with the element's object.
+#include <vector>
+
+#include "core/EventCallback.h"
+#include "platform/scene/Component.h"
+
+namespace ws {
+
+class GameObject;
+
+class UIEventListener : public Component {
+ public:
+  using UIEventProxy = EventCallback<GameObject*>;
+
+  // A list of handlers: adding one twice calls it twice; removing takes out one occurrence.
+  class ProxyList {
+   public:
+    ProxyList& operator+=(const UIEventProxy& handler) {
+      handlers_.push_back(handler);
+      return *this;
+    }
+    ProxyList& operator-=(const UIEventProxy& handler);
+    bool empty() const { return handlers_.empty(); }
+    size_t size() const { return handlers_.size(); }
+    void Invoke(GameObject* go) const;
+
+   private:
+    std::vector<UIEventProxy> handlers_;
+  };
+
+  ProxyList OnClick;
+  ProxyList OnMouseEnter;
+  ProxyList OnMouseExit;
+  ProxyList OnMouseDown;
+  ProxyList OnMouseUp;
+
+  // The listener of `obj`, added the first time.
+  static UIEventListener* Get(GameObject* obj);
+
+  // Pointer notifications of the interface toolkit.
+  void OnPointerClick() { OnClick.Invoke(&gameObject()); }
+  void OnPointerEnter() { OnMouseEnter.Invoke(&gameObject()); }
+  void OnPointerExit() { OnMouseExit.Invoke(&gameObject()); }
+  void OnPointerDown() { OnMouseDown.Invoke(&gameObject()); }
+  void OnPointerUp() { OnMouseUp.Invoke(&gameObject()); }
+};
+
+}  // namespace ws

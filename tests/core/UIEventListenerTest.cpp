@@ -1,0 +1,63 @@
+#include "ui/home/UIEventListener.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace ws {
+namespace {
+
+class ClickListener : public testing::Test {
+ protected:
+  Engine engine;
+  GameObject* button = engine.createObject("Play");
+  std::vector<std::string> calls;
+  UIEventListener::UIEventProxy record(const std::string& what) {
+    return UIEventListener::UIEventProxy([this, what](GameObject* go) { calls.push_back(what + ":" + go->name()); });
+  }
+};
+
+TEST_F(ClickListener, GetGivesOneListenerPerObject) {
+  UIEventListener* a = UIEventListener::Get(button);
+  UIEventListener* b = UIEventListener::Get(button);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(button->getComponents<UIEventListener>().size(), 1u);
+  a->OnClick += record("first");
+  b->OnClick += record("second");
+  a->OnPointerClick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first:Play", "second:Play"}));
+}
+
+TEST_F(ClickListener, AHandlerAddedTwiceRunsTwiceAndIsRemovedOnceAtATime) {
+  auto handler = record("click");
+  UIEventListener* l = UIEventListener::Get(button);
+  l->OnClick += handler;
+  l->OnClick += handler;
+  l->OnPointerClick();
+  EXPECT_EQ(calls.size(), 2u);
+  l->OnClick -= handler;
+  calls.clear();
+  l->OnPointerClick();
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(ClickListener, EachPointerEventCallsItsOwnList) {
+  UIEventListener* l = UIEventListener::Get(button);
+  l->OnPointerClick();  // no handlers: nothing happens
+  l->OnMouseEnter += record("enter");
+  l->OnMouseExit += record("exit");
+  l->OnMouseDown += record("down");
+  l->OnMouseUp += record("up");
+  l->OnPointerEnter();
+  l->OnPointerDown();
+  l->OnPointerUp();
+  l->OnPointerClick();
+  l->OnPointerExit();
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter:Play", "down:Play", "up:Play", "exit:Play"}));
+}
+
+}  // namespace
+}  // namespace ws
