@@ -186,10 +186,14 @@ bool NavMeshData::addTile(const unsigned char* bytes, int size, std::string* err
     dtFree(copy);
     return fail(error, "tile " + std::to_string(header.x) + "," + std::to_string(header.y) + " does not fit the mesh");
   }
-  const Vec3 lo(header.bmin[0], header.bmin[1], header.bmin[2]);
-  const Vec3 hi(header.bmax[0], header.bmax[1], header.bmax[2]);
-  boundsMin_ = tileCount_ == 0 ? lo : glm::min(boundsMin_, lo);
-  boundsMax_ = tileCount_ == 0 ? hi : glm::max(boundsMax_, hi);
+  // The tile's own bounds include its border; the polygons' vertices give the walkable extent.
+  const auto* verts = reinterpret_cast<const float*>(copy + align4(sizeof(dtMeshHeader)));
+  for (int i = 0; i < header.vertCount; ++i) {
+    const Vec3 v(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+    const bool first = tileCount_ == 0 && i == 0;
+    boundsMin_ = first ? v : glm::min(boundsMin_, v);
+    boundsMax_ = first ? v : glm::max(boundsMax_, v);
+  }
   ++tileCount_;
   polygonCount_ += header.polyCount;
   return true;
