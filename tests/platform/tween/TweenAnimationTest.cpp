@@ -54,9 +54,10 @@ TEST_F(TweenAnimationTest, WaitsWhenNotAutoPlayedAndDiesWithItsObject) {
   anim->playForward();
   frames(2);
   EXPECT_EQ(panel->transform().localScale(), Vec3(1.5f));
+  Tween kept = anim->tween();
   engine.destroy(panel);
   frames(1);
-  EXPECT_FALSE(anim->tween().isActive());
+  EXPECT_FALSE(kept.isActive());
   EXPECT_EQ(tweens().activeCount(), 0u);
 }
 
