@@ -97,7 +97,8 @@ float AnimationCurve::evaluate(float time) const {
 
 int AnimationCurve::addKey(const Keyframe& key) {
   auto at = std::upper_bound(keys_.begin(), keys_.end(), key, byTime);
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  auto inserted = keys_.insert(at, key);
+  return static_cast<int>(inserted - keys_.begin());
 }
 
 AnimationCurve AnimationCurve::fromJson(const Json& j, const std::string& file, const std::string& pointer) {

@@ -98,8 +98,8 @@ int Animator::parameterByName(std::string_view name, ParameterType type, const c
     return -1;
   }
   if (bound_->parameters[i].type != type) {
-    warnOnce(std::string(action) + " \"" + std::string(name) + "\": it is a " + parameterTypeName(bound_->parameters[i].type) +
-             " parameter, not a " + parameterTypeName(type));
+    warnOnce(std::string(action) + " \"" + std::string(name) + "\" does nothing: the parameter is of type " +
+             parameterTypeName(bound_->parameters[i].type) + ", not " + parameterTypeName(type));
     return -1;
   }
   return i;
@@ -405,7 +405,7 @@ void Animator::pose() {
     float fade = lp.next >= 0 && lp.fadeDuration > 0 ? std::clamp(lp.fadeElapsed / lp.fadeDuration, 0.0f, 1.0f) : 0.0f;
     addState(l, lp.state, lp.time, 1 - fade);
     if (lp.next >= 0) addState(l, lp.next, lp.nextTime, fade);
-    applyLayer(bound_->layers[l], l == 0 ? 1.0f : lp.weight, l == 0);
+    applyLayer(l == 0 ? 1.0f : lp.weight);
   }
   for (size_t ch = 0; ch < channels_.size(); ++ch) {
     const ChannelPose& p = finalPose_[ch];
@@ -455,24 +455,26 @@ void Animator::addClip(int clipIndex, float clipTime, float weight) {
   }
 }
 
-void Animator::applyLayer(const AnimatorLayer& /*layer*/, float weight, bool first) {
+void Animator::applyLayer(float layerWeight) {
   for (size_t ch = 0; ch < channels_.size(); ++ch) {
     const ChannelPose& p = layerPose_[ch];
     if (p.weight <= 0) continue;
+    GameObject* target = targets_[channels_[ch].target].get();
+    if (!target) continue;
     ChannelPose& out = finalPose_[ch];
-    bool rotation = channels_[ch].property == AnimatedProperty::Rotation;
     Vec3 value = p.sum / p.weight;
     Quat q = glm::length(p.rotation) > 0 ? glm::normalize(p.rotation) : Quat(1, 0, 0, 0);
-    if (!first && weight < 1) {
-      // A lighter layer mixes with what lies below it: the lower layers' pose, or the part as it stands.
-      GameObject* target = targets_[channels_[ch].target].get();
-      if (!target) continue;
+    // Where this layer covers the part only in part (a lighter layer, a crossfade from a state
+    // that leaves the part alone), it mixes with what lies below: the lower layers' pose, or
+    // the part as it stands.
+    float w = layerWeight * std::min(p.weight, 1.0f);
+    if (w < 1) {
       Vec3 below = out.weight > 0 ? out.sum : readProperty(target->transform(), channels_[ch].property);
       Quat belowQ = out.weight > 0 ? out.rotation : target->transform().localRotation();
-      value = glm::mix(below, value, weight);
-      q = math::slerp(belowQ, q, weight);
+      value = glm::mix(below, value, w);
+      q = math::slerp(belowQ, q, w);
     }
-    if (rotation)
+    if (channels_[ch].property == AnimatedProperty::Rotation)
       out.rotation = q;
     else
       out.sum = value;

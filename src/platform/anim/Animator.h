@@ -142,7 +142,7 @@ class Animator : public Component {
   void pose();
   void addState(int layer, int state, float time, float weight);
   void addClip(int clip, float clipTime, float weight);
-  void applyLayer(const AnimatorLayer& layer, float weight, bool first);
+  void applyLayer(float layerWeight);
 
   std::shared_ptr<const AnimatorController> bound_;
   std::vector<double> values_;
