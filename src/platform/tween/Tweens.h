@@ -1,11 +1,11 @@
 #pragma once
 // Making tweens. Every function starts the tween on the current engine's TweenSystem at once
-// (it moves from the next tween phase, after its delay) and returns its handle. The default
-// easing is OutQuad, on game time; see Tween for the settings.
+// (it first moves in the coming tween phase, after its delay) and returns its handle. The
+// default easing is OutQuad, on game time; see Tween for the settings.
 //
 // Values through a getter and a setter; the value type is the getter's (float, int, Vec2, Vec3,
 // Vec4). Pass the object that the setter touches as target, so that the tween stops, without
-// calling back, once that object is destroyed:
+// calling back, once that object is destroyed (an inactive target does not stop it):
 //
 //   Tweens::to(this, [this] { return countdown; }, [this](float v) { countdown = v; }, 0, 1)
 //       .setUpdate(true).onComplete([this] { trail->setActive(true); });
