@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "services/ServicesComponents.h"
 #include "util/EffectComponents.h"
+#include "platform/tween/TweenComponents.h"
 
 namespace ws {
 
@@ -23,6 +24,7 @@ void GameSetup::registerAllComponents(Engine& engine) {
   ComponentRegistry& r = engine.registry();
   registerServicesComponents(r);
   registerEffectComponents(r);
+  registerTweenComponents(r);
 }
 
 void GameSetup::prepare(Engine& engine, const GameOptions& options) {

@@ -58,11 +58,11 @@ bool Engine::exists() { return currentEngine != nullptr; }
 
 void Engine::step(float realDelta) {
   time_.advance(realDelta);
-  for (EngineSystem* s : systemOrder_) s->inputStep();
+  for (EngineSystem* s : systemsNow()) s->inputStep();
   int steps = 0;
   while (time_.takeFixedStep()) {
     runHookList(2);
-    for (EngineSystem* s : systemOrder_) s->physicsStep(time_.fixedDeltaTime());
+    for (EngineSystem* s : systemsNow()) s->physicsStep(time_.fixedDeltaTime());
     if (++steps == kMaxPhysicsStepsPerFrame) {
       time_.dropFixedBacklog();
       break;
@@ -72,13 +72,13 @@ void Engine::step(float realDelta) {
   runHookList(0);
   routines_.tick();
   tickDelayedDestroys();
-  for (EngineSystem* s : systemOrder_) s->tweenStep();
-  for (EngineSystem* s : systemOrder_) s->navigationStep();
-  for (EngineSystem* s : systemOrder_) s->animationStep();
+  for (EngineSystem* s : systemsNow()) s->tweenStep();
+  for (EngineSystem* s : systemsNow()) s->navigationStep();
+  for (EngineSystem* s : systemsNow()) s->animationStep();
   runHookList(1);
-  for (EngineSystem* s : systemOrder_) s->renderStep();
+  for (EngineSystem* s : systemsNow()) s->renderStep();
   routines_.tickEndOfFrame();
-  for (EngineSystem* s : systemOrder_) s->endOfFrame();
+  for (EngineSystem* s : systemsNow()) s->endOfFrame();
   finishDestruction();
   scenes_->endOfFrame();
 }
@@ -213,7 +213,7 @@ std::vector<Scene*> Engine::loadedScenes() const {
 void Engine::unloadScene(Scene& scene) {
   while (!scene.roots.empty()) destroyNow(*scene.roots.back());
   finishDestruction();
-  for (EngineSystem* s : systemOrder_) s->sceneUnloaded(scene);
+  for (EngineSystem* s : systemsNow()) s->sceneUnloaded(scene);
   if (scenes_->activeScene() == &scene) scenes_->setActive(nullptr);
   loaded_.erase(std::remove_if(loaded_.begin(), loaded_.end(), [&](auto& p) { return p.get() == &scene; }),
                 loaded_.end());

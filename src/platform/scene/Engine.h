@@ -95,6 +95,8 @@ class Engine {
   void unloadScene(Scene& scene);
 
  private:
+  // A copy: a system made during a phase must not disturb the walk over the others.
+  std::vector<EngineSystem*> systemsNow() const { return systemOrder_; }
   void runStartHooks();
   void runHookList(int list);
   void finishDestruction();
