@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/anim/Animator.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -39,6 +40,22 @@ void AnimationSystem::remove(Animator& animator) {
   animator.systemSlot_ = -1;
   ++holes_;
   if (!stepping_) compact();
+}
+
+void AnimationSystem::addBehaviourType(const std::string& type, BehaviourFactory make) {
+  behaviourTypes_[type] = std::move(make);
+}
+
+std::shared_ptr<StateMachineBehaviour> AnimationSystem::makeBehaviour(const BehaviourSpec& spec, const std::string& file) const {
+  auto it = behaviourTypes_.find(spec.type);
+  if (it == behaviourTypes_.end()) {
+    std::string known;
+    for (const auto& [name, make] : behaviourTypes_) known += (known.empty() ? "" : ", ") + name;
+    throw ContentError(file, spec.pointer + "/type",
+                       "a state behaviour type (\"" + spec.type + "\" is not registered" +
+                           (known.empty() ? "; none are" : "; known: " + known) + ")");
+  }
+  return it->second(spec.fields, file, spec.pointer);
 }
 
 void AnimationSystem::compact() {

@@ -42,6 +42,7 @@ void Animator::bind(std::shared_ptr<const AnimatorController> c) {
     targets_.clear();
     channels_.clear();
     trackChannels_.clear();
+    std::erase_if(behaviours_, [](const AttachedBehaviour& b) { return b.fromController; });
     return;
   }
   // Every part is found before anything changes, so a failed bind leaves the animator as it was.
@@ -61,6 +62,8 @@ void Animator::bind(std::shared_ptr<const AnimatorController> c) {
       trackChannels[ci].push_back(ch->second);
     }
   }
+  std::vector<AttachedBehaviour> authored;
+  if (bound_ != c) authored = controllerBehaviours(*c);
   targets_ = std::move(targets);
   channels_ = std::move(channels);
   trackChannels_ = std::move(trackChannels);
@@ -68,6 +71,8 @@ void Animator::bind(std::shared_ptr<const AnimatorController> c) {
   finalPose_.assign(channels_.size(), {});
   if (bound_ == c) return;  // a rebind keeps parameters and play positions
   bound_ = std::move(c);
+  std::erase_if(behaviours_, [](const AttachedBehaviour& b) { return b.fromController; });
+  behaviours_.insert(behaviours_.end(), authored.begin(), authored.end());
   values_.clear();
   for (const AnimatorParameter& p : bound_->parameters) values_.push_back(p.type == ParameterType::Trigger ? 0.0 : p.defaultValue);
   layers_.assign(bound_->layers.size(), {});
@@ -75,6 +80,17 @@ void Animator::bind(std::shared_ptr<const AnimatorController> c) {
     layers_[l].state = bound_->layers[l].defaultState;
     layers_[l].weight = bound_->layers[l].weight;
   }
+}
+
+std::vector<Animator::AttachedBehaviour> Animator::controllerBehaviours(const AnimatorController& c) {
+  std::vector<AttachedBehaviour> out;
+  for (size_t l = 0; l < c.layers.size(); ++l)
+    for (const AnimatorState& s : c.layers[l].states)
+      for (const BehaviourSpec& spec : s.behaviours) {
+        auto made = engine().system<AnimationSystem>().makeBehaviour(spec, c.file);
+        if (made) out.push_back({static_cast<int>(l), s.name, std::move(made), true});
+      }
+  return out;
 }
 
 void Animator::rebind() {

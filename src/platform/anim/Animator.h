@@ -76,6 +76,7 @@ class Animator : public Component {
   int addStateEnterListener(std::function<void(const std::string& state)> listener);
   void removeStateEnterListener(int id);
   // Attaches a behaviour to every state of that name (on `layer`, or on all layers with -1).
+  // Behaviours written in the controller file are attached when it is bound.
   void addBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour, int layer = -1);
   template <class T>
   T* getBehaviour() const;
@@ -117,9 +118,11 @@ class Animator : public Component {
     int layer;
     std::string state;
     std::shared_ptr<StateMachineBehaviour> behaviour;
+    bool fromController = false;  // written in the controller file, replaced with it
   };
 
   void bind(std::shared_ptr<const AnimatorController> c);
+  std::vector<AttachedBehaviour> controllerBehaviours(const AnimatorController& c);
   int parameterByName(std::string_view name, ParameterType type, const char* action) const;
   int parameterById(int id, ParameterType type, const char* action) const;
   void setValue(int index, double value);

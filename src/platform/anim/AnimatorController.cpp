@@ -173,7 +173,7 @@ class ControllerReader {
   }
 
   void readState(const Json& j, const AnimatorLayer& layer, AnimatorState& s, const std::string& p) {
-    checkKeys(j, p, {"name", "clip", "blendTree", "speed", "loop", "transitions"}, "a state");
+    checkKeys(j, p, {"name", "clip", "blendTree", "speed", "loop", "transitions", "behaviours"}, "a state");
     if (j.contains("clip") && j.contains("blendTree")) fail(p + "/blendTree", "either a clip or a blend tree, not both");
     s.speed = number(j, "speed", p, 1);
     bool clipLoops = false;
@@ -188,6 +188,24 @@ class ControllerReader {
     }
     s.loop = boolean(j, "loop", p, clipLoops);
     if (j.contains("transitions")) s.transitions = transitions(j["transitions"], layer, p + "/transitions", false);
+    if (j.contains("behaviours")) s.behaviours = behaviours(j["behaviours"], p + "/behaviours");
+  }
+
+  // Only the shape is checked here; the types are looked up when an animator binds the controller.
+  std::vector<BehaviourSpec> behaviours(const Json& list, const std::string& p) const {
+    if (!list.is_array()) fail(p, "an array of state behaviours");
+    std::vector<BehaviourSpec> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+      std::string bp = p + "/" + std::to_string(i);
+      if (!list[i].is_object()) fail(bp, "a state behaviour {\"type\": ..., fields...}");
+      BehaviourSpec spec;
+      spec.type = string(list[i], "type", bp, "a state behaviour type name");
+      spec.fields = list[i];
+      spec.fields.erase("type");
+      spec.pointer = bp;
+      out.push_back(std::move(spec));
+    }
+    return out;
   }
 
   BlendTree blendTree(const Json& j, const std::string& p, const std::string& stateName) {

@@ -18,7 +18,9 @@
 // Condition modes: If, IfNot (bools and triggers), Greater, Less (floats and ints), Equals,
 // NotEqual (ints). Transition keys: to, conditions, hasExitTime, exitTime (in state lengths),
 // duration (seconds of crossfade), offset, canTransitionToSelf (any-state transitions only).
-// State keys: name, clip or blendTree, speed, loop (defaults to the clip's), transitions.
+// State keys: name, clip or blendTree, speed, loop (defaults to the clip's), transitions, and
+// behaviours: [{"type": "PlaySoundScript", "soundClip": "Reload"}], types registered with the
+// animation system.
 #include <filesystem>
 #include <memory>
 #include <string>

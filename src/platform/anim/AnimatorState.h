@@ -6,8 +6,16 @@
 
 #include "platform/anim/AnimatorTransition.h"
 #include "platform/anim/BlendTree.h"
+#include "platform/core/Files.h"
 
 namespace ws {
+
+// A behaviour written in the controller file: its registered type name and its own fields.
+struct BehaviourSpec {
+  std::string type;
+  Json fields;
+  std::string pointer;  // where it stands in the controller file
+};
 
 struct AnimatorState {
   std::string name;
@@ -18,6 +26,7 @@ struct AnimatorState {
   bool loop = false;
   float length = 1;                 // seconds of one play-through
   std::vector<AnimatorTransition> transitions;
+  std::vector<BehaviourSpec> behaviours;
 };
 
 }  // namespace ws

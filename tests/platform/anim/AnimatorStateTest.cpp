@@ -2,6 +2,7 @@
 
 #include "AnimFixture.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 
 namespace ws::test {
@@ -230,6 +231,56 @@ TEST_F(AnimTest, ParametersBySetterNameAndId) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[0].find("setFloat \"Rounds\" does nothing: the parameter is of type int, not float"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("no parameter \"Speed\" in ctrl.json"), std::string::npos) << lines[1];
+}
+
+// A behaviour written in controller files: {"type": "Chime", "note": "..."}.
+struct Chime : StateMachineBehaviour {
+  std::string note;
+  std::vector<std::string>* heard = nullptr;
+  void onStateEnter(Animator&, const AnimatorStateInfo& s, int) override { heard->push_back(s.name + ":" + note); }
+};
+
+TEST_F(AnimTest, ControllerFilesAttachRegisteredBehavioursToStates) {
+  std::vector<std::string> heard;
+  engine.system<AnimationSystem>().addBehaviourType("Chime", [&heard](const Json& fields, const std::string& file, const std::string& p) {
+    if (!fields.contains("note") || !fields["note"].is_string()) throw ContentError(file, p + "/note", "a note");
+    auto c = std::make_shared<Chime>();
+    c->note = fields["note"].get<std::string>();
+    c->heard = &heard;
+    return c;
+  });
+  const std::string layers = R"(, "layers": [{"states": [{"name": "Idle"},
+      {"name": "Reload", "behaviours": [{"type": BEHAVIOUR}]}]}]})";
+  auto withBehaviour = [&](const std::string& behaviour) {
+    std::string text = R"({"parameters": [])" + layers;
+    text.replace(text.find("BEHAVIOUR"), 9, behaviour);
+    return controller(text);
+  };
+  Animator* a = model->addComponent<Animator>();
+  a->setController(withBehaviour(R"("Chime", "note": "click")"));
+  a->play("Reload");
+  EXPECT_EQ(heard, std::vector<std::string>{"Reload:click"});
+  EXPECT_NE(a->getBehaviour<Chime>(), nullptr);
+
+  struct Case {
+    const char* behaviour;
+    const char* where;
+    const char* mentions;
+  };
+  const Case cases[] = {{R"("Gong")", "/layers/0/states/1/behaviours/0/type", "\"Gong\" is not registered; known: Chime"},
+                        {R"("Chime", "note": 3)", "/layers/0/states/1/behaviours/0/note", "a note"}};
+  for (const Case& c : cases) {
+    try {
+      a->setController(withBehaviour(c.behaviour));
+      ADD_FAILURE() << c.behaviour << " was bound";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), "ctrl.json");
+      EXPECT_EQ(e.where(), c.where);
+      EXPECT_NE(e.expected().find(c.mentions), std::string::npos) << e.what();
+    }
+  }
+  a->setController(controller(R"({"layers": [{"states": [{"name": "Reload"}]}]})"));
+  EXPECT_EQ(a->getBehaviour<Chime>(), nullptr);  // it went with its controller
 }
 
 TEST(AnimatorHash, IsTheCrc32OfTheName) {
