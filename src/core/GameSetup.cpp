@@ -7,6 +7,10 @@
 #include "platform/scene/SceneManager.h"
 #include "services/ServicesComponents.h"
 #include "util/EffectComponents.h"
+#include "core/GameCoreComponents.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/tween/TweenComponents.h"
 
 namespace ws {
@@ -22,9 +26,14 @@ void GameSetup::declareSettings(Engine& engine) {
 
 void GameSetup::registerAllComponents(Engine& engine) {
   ComponentRegistry& r = engine.registry();
+  // Engine types first: game types may take over their fields.
+  registerRenderComponents(r);
+  registerNavComponents(r);
+  registerAnimComponents(r);
+  registerTweenComponents(r);
+  registerGameCoreComponents(r);
   registerServicesComponents(r);
   registerEffectComponents(r);
-  registerTweenComponents(r);
 }
 
 void GameSetup::prepare(Engine& engine, const GameOptions& options) {
