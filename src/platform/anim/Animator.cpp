@@ -1,7 +1,7 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/AnimatorHash.h"
@@ -39,36 +39,16 @@ void Animator::bind(std::shared_ptr<const AnimatorController> c) {
     bound_.reset();
     layers_.clear();
     values_.clear();
-    targets_.clear();
-    channels_.clear();
-    trackChannels_.clear();
+    pose_.clear();
     std::erase_if(behaviours_, [](const AttachedBehaviour& b) { return b.fromController; });
     return;
   }
-  // Every part is found before anything changes, so a failed bind leaves the animator as it was.
-  std::vector<Ref<GameObject>> targets;
-  std::vector<Channel> channels;
-  std::vector<std::vector<int>> trackChannels(c->clips.size());
-  std::map<std::string, int> targetByPath;
-  std::map<std::pair<int, AnimatedProperty>, int> channelByKey;
-  for (size_t ci = 0; ci < c->clips.size(); ++ci) {
-    const AnimationClip& clip = c->clips[ci];
-    for (const ClipTrack& track : clip.tracks) {
-      Transform& part = findPart(transform(), track, clip.file);
-      auto [t, newTarget] = targetByPath.try_emplace(track.path, static_cast<int>(targets.size()));
-      if (newTarget) targets.emplace_back(&part.gameObject());
-      auto [ch, newChannel] = channelByKey.try_emplace({t->second, track.property}, static_cast<int>(channels.size()));
-      if (newChannel) channels.push_back({t->second, track.property});
-      trackChannels[ci].push_back(ch->second);
-    }
-  }
+  // Everything that can fail comes first, so a failed bind leaves the animator as it was.
+  AnimatorPose pose;
+  pose.bind(*c, transform());
   std::vector<AttachedBehaviour> authored;
   if (bound_ != c) authored = controllerBehaviours(*c);
-  targets_ = std::move(targets);
-  channels_ = std::move(channels);
-  trackChannels_ = std::move(trackChannels);
-  layerPose_.assign(channels_.size(), {});
-  finalPose_.assign(channels_.size(), {});
+  pose_ = std::move(pose);
   if (bound_ == c) return;  // a rebind keeps parameters and play positions
   bound_ = std::move(c);
   std::erase_if(behaviours_, [](const AttachedBehaviour& b) { return b.fromController; });
@@ -413,25 +393,17 @@ void Animator::finishFade(int l) {
 // --- posing
 
 void Animator::pose() {
-  if (channels_.empty()) return;
-  for (ChannelPose& p : finalPose_) p = {};
+  if (pose_.empty()) return;
+  pose_.beginFrame();
   for (int l = 0; l < layerCount(); ++l) {
     const LayerPlayback& lp = layers_[l];
-    for (ChannelPose& p : layerPose_) p = {};
+    pose_.beginLayer();
     float fade = lp.next >= 0 && lp.fadeDuration > 0 ? std::clamp(lp.fadeElapsed / lp.fadeDuration, 0.0f, 1.0f) : 0.0f;
     addState(l, lp.state, lp.time, 1 - fade);
     if (lp.next >= 0) addState(l, lp.next, lp.nextTime, fade);
-    applyLayer(l == 0 ? 1.0f : lp.weight);
+    pose_.endLayer(l == 0 ? 1.0f : lp.weight);
   }
-  for (size_t ch = 0; ch < channels_.size(); ++ch) {
-    const ChannelPose& p = finalPose_[ch];
-    GameObject* target = targets_[channels_[ch].target].get();
-    if (p.weight <= 0 || !target) continue;
-    if (channels_[ch].property == AnimatedProperty::Rotation)
-      target->transform().setLocalRotation(p.rotation);
-    else
-      writeProperty(target->transform(), channels_[ch].property, p.sum);
-  }
+  pose_.write();
 }
 
 void Animator::addState(int layer, int state, float time, float weight) {
@@ -439,62 +411,16 @@ void Animator::addState(int layer, int state, float time, float weight) {
   const AnimatorState& s = bound_->layers[layer].states[state];
   if (s.clip >= 0) {
     const AnimationClip& clip = bound_->clips[s.clip];
-    addClip(s.clip, clip.clipTime(time, s.loop), weight);
+    pose_.addClip(clip, s.clip, clip.clipTime(time, s.loop), weight);
   } else if (s.blendTree) {
     std::vector<float> w;
     s.blendTree->weights(static_cast<float>(values_[s.blendTree->parameter]), w);
     for (size_t i = 0; i < w.size(); ++i) {
       if (w[i] <= 0) continue;
-      int clip = s.blendTree->children[i].clip;
-      addClip(clip, bound_->clips[clip].clipTime(time, s.loop), weight * w[i]);
+      int ci = s.blendTree->children[i].clip;
+      const AnimationClip& clip = bound_->clips[ci];
+      pose_.addClip(clip, ci, clip.clipTime(time, s.loop), weight * w[i]);
     }
-  }
-}
-
-void Animator::addClip(int clipIndex, float clipTime, float weight) {
-  const AnimationClip& clip = bound_->clips[clipIndex];
-  for (size_t k = 0; k < clip.tracks.size(); ++k) {
-    int ch = trackChannels_[clipIndex][k];
-    GameObject* target = targets_[channels_[ch].target].get();
-    if (!target) continue;
-    const ClipTrack& track = clip.tracks[k];
-    Vec3 v = track.sample(clipTime, readProperty(target->transform(), track.property));
-    ChannelPose& p = layerPose_[ch];
-    if (track.property == AnimatedProperty::Rotation) {
-      Quat q = math::euler(v);
-      if (glm::dot(p.rotation, q) < 0) q = -q;  // the short way round
-      p.rotation += q * weight;
-    } else {
-      p.sum += v * weight;
-    }
-    p.weight += weight;
-  }
-}
-
-void Animator::applyLayer(float layerWeight) {
-  for (size_t ch = 0; ch < channels_.size(); ++ch) {
-    const ChannelPose& p = layerPose_[ch];
-    if (p.weight <= 0) continue;
-    GameObject* target = targets_[channels_[ch].target].get();
-    if (!target) continue;
-    ChannelPose& out = finalPose_[ch];
-    Vec3 value = p.sum / p.weight;
-    Quat q = glm::length(p.rotation) > 0 ? glm::normalize(p.rotation) : Quat(1, 0, 0, 0);
-    // Where this layer covers the part only in part (a lighter layer, a crossfade from a state
-    // that leaves the part alone), it mixes with what lies below: the lower layers' pose, or
-    // the part as it stands.
-    float w = layerWeight * std::min(p.weight, 1.0f);
-    if (w < 1) {
-      Vec3 below = out.weight > 0 ? out.sum : readProperty(target->transform(), channels_[ch].property);
-      Quat belowQ = out.weight > 0 ? out.rotation : target->transform().localRotation();
-      value = glm::mix(below, value, w);
-      q = math::slerp(belowQ, q, w);
-    }
-    if (channels_[ch].property == AnimatedProperty::Rotation)
-      out.rotation = q;
-    else
-      out.sum = value;
-    out.weight = 1;
   }
 }
 

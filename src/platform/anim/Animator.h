@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorControllerRef.h"
+#include "platform/anim/AnimatorPose.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/scene/Component.h"
@@ -101,15 +102,6 @@ class Animator : public Component {
     float fadeDuration = 0;
     float weight = 1;
   };
-  struct Channel {
-    int target;
-    AnimatedProperty property;
-  };
-  struct ChannelPose {
-    Vec3 sum{0};
-    Quat rotation{0, 0, 0, 0};
-    float weight = 0;
-  };
   struct Listener {
     int id;
     std::function<void(const std::string&)> fn;
@@ -144,17 +136,11 @@ class Animator : public Component {
 
   void pose();
   void addState(int layer, int state, float time, float weight);
-  void addClip(int clip, float clipTime, float weight);
-  void applyLayer(float layerWeight);
 
   std::shared_ptr<const AnimatorController> bound_;
   std::vector<double> values_;
   std::vector<LayerPlayback> layers_;
-  std::vector<Ref<GameObject>> targets_;
-  std::vector<Channel> channels_;
-  std::vector<std::vector<int>> trackChannels_;  // [clip][track] → channel
-  std::vector<ChannelPose> layerPose_;
-  std::vector<ChannelPose> finalPose_;
+  AnimatorPose pose_;
   std::vector<Listener> listeners_;
   std::vector<AttachedBehaviour> behaviours_;
   int nextListenerId_ = 1;
