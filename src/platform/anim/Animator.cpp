@@ -265,15 +265,18 @@ void Animator::updateBehaviours(int layer) {
 
 // --- stepping
 
-float Animator::stateLength(const AnimatorState& s) const {
-  if (!s.blendTree) return s.length;
+float Animator::stateLength(const AnimatorState& s) const { return s.blendTree ? treeLength(*s.blendTree) : s.length; }
+
+float Animator::treeLength(const BlendTree& tree) const {
   // A blend plays all its clips in step, over the weighted mean of their lengths.
   std::vector<float> w;
-  s.blendTree->weights(static_cast<float>(values_[s.blendTree->parameter]), w);
+  tree.weights(static_cast<float>(values_[tree.parameter]), w);
   float length = 0;
   for (size_t i = 0; i < w.size(); ++i) {
-    float clipLength = bound_->clips[s.blendTree->children[i].clip].length;
-    length += w[i] * (clipLength > 0 ? clipLength : 1.0f);
+    if (w[i] <= 0) continue;
+    const BlendChild& child = tree.children[i];
+    float childLength = child.tree ? treeLength(*child.tree) : bound_->clips[child.clip].length;
+    length += w[i] * (childLength > 0 ? childLength : 1.0f);
   }
   return length > 0 ? length : 1.0f;
 }
@@ -413,14 +416,22 @@ void Animator::addState(int layer, int state, float time, float weight) {
     const AnimationClip& clip = bound_->clips[s.clip];
     pose_.addClip(clip, s.clip, clip.clipTime(time, s.loop), weight);
   } else if (s.blendTree) {
-    std::vector<float> w;
-    s.blendTree->weights(static_cast<float>(values_[s.blendTree->parameter]), w);
-    for (size_t i = 0; i < w.size(); ++i) {
-      if (w[i] <= 0) continue;
-      int ci = s.blendTree->children[i].clip;
-      const AnimationClip& clip = bound_->clips[ci];
-      pose_.addClip(clip, ci, clip.clipTime(time, s.loop), weight * w[i]);
+    addTree(*s.blendTree, time, s.loop, weight);
+  }
+}
+
+void Animator::addTree(const BlendTree& tree, float time, bool loop, float weight) {
+  std::vector<float> w;
+  tree.weights(static_cast<float>(values_[tree.parameter]), w);
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (w[i] <= 0) continue;
+    const BlendChild& child = tree.children[i];
+    if (child.tree) {
+      addTree(*child.tree, time, loop, weight * w[i]);
+      continue;
     }
+    const AnimationClip& clip = bound_->clips[child.clip];
+    pose_.addClip(clip, child.clip, clip.clipTime(time, loop), weight * w[i]);
   }
 }
 

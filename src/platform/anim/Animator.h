@@ -122,6 +122,7 @@ class Animator : public Component {
   void warnOnce(const std::string& message) const;
 
   float stateLength(const AnimatorState& s) const;
+  float treeLength(const BlendTree& tree) const;
   void advanceLayer(int layer, float dt);
   bool exitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float before, float now) const;
   bool conditionsHold(const AnimatorTransition& t) const;
@@ -136,6 +137,7 @@ class Animator : public Component {
 
   void pose();
   void addState(int layer, int state, float time, float weight);
+  void addTree(const BlendTree& tree, float time, bool loop, float weight);
 
   std::shared_ptr<const AnimatorController> bound_;
   std::vector<double> values_;

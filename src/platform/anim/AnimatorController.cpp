@@ -184,7 +184,7 @@ class ControllerReader {
     }
     if (j.contains("blendTree")) {
       s.blendTree = blendTree(j["blendTree"], p + "/blendTree", s.name);
-      clipLoops = c_.clips[s.blendTree->children.front().clip].loop;
+      clipLoops = c_.clips[firstClip(*s.blendTree)].loop;
     }
     s.loop = boolean(j, "loop", p, clipLoops);
     if (j.contains("transitions")) s.transitions = transitions(j["transitions"], layer, p + "/transitions", false);
@@ -220,16 +220,26 @@ class ControllerReader {
     const Json& children = j["children"];
     for (size_t i = 0; i < children.size(); ++i) {
       std::string cp = p + "/children/" + std::to_string(i);
-      if (!children[i].is_object() || !children[i].contains("clip")) fail(cp, "a child {\"clip\", \"threshold\"}");
-      checkKeys(children[i], cp, {"clip", "threshold"}, "a blend child");
+      const Json& cj = children[i];
+      if (!cj.is_object() || cj.contains("clip") == cj.contains("blendTree"))
+        fail(cp, "a child {\"clip\", \"threshold\"} or {\"blendTree\", \"threshold\"}");
+      checkKeys(cj, cp, {"clip", "blendTree", "threshold"}, "a blend child");
       BlendChild child;
-      child.clip = clipOf(children[i]["clip"], cp + "/clip", stateName + "/" + std::to_string(i));
+      if (cj.contains("clip"))
+        child.clip = clipOf(cj["clip"], cp + "/clip", stateName + "/" + std::to_string(i));
+      else
+        child.tree = std::make_shared<BlendTree>(blendTree(cj["blendTree"], cp + "/blendTree", stateName + "/" + std::to_string(i)));
       child.threshold = number(children[i], "threshold", cp, static_cast<float>(i));
       if (!tree.children.empty() && child.threshold < tree.children.back().threshold)
         fail(cp + "/threshold", "thresholds in rising order");
       tree.children.push_back(child);
     }
     return tree;
+  }
+
+  static int firstClip(const BlendTree& tree) {
+    const BlendChild& first = tree.children.front();
+    return first.tree ? firstClip(*first.tree) : first.clip;
   }
 
   int parameterIndex(const Json& j, const std::string& p) const {

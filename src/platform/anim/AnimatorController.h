@@ -15,6 +15,7 @@
 //         "transitions": [{"to": "Move", "hasExitTime": true, "exitTime": 1, "duration": 0.2}]}],
 //      "anyStateTransitions": [{"to": "Die", "conditions": [{"parameter": "Dead", "mode": "If"}]}]}]}
 // A clip is written inline, named from "clips", or named by resource path ("Anim/Clips/DeerWalk").
+// A blend child is a clip or a blend tree of its own: {"blendTree": {...}, "threshold": 0}.
 // Condition modes: If, IfNot (bools and triggers), Greater, Less (floats and ints), Equals,
 // NotEqual (ints). Transition keys: to, conditions, hasExitTime, exitTime (in state lengths),
 // duration (seconds of crossfade), offset, canTransitionToSelf (any-state transitions only).

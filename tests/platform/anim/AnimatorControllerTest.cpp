@@ -28,6 +28,8 @@ TEST_F(AnimTest, LoadsTheWalkerControllerOncePerEngine) {
   const AnimatorState& move = base.states[base.findState("Move")];
   ASSERT_TRUE(move.blendTree.has_value());
   EXPECT_EQ(move.blendTree->children.size(), 3u);
+  ASSERT_NE(move.blendTree->children[0].tree, nullptr);  // the idle poses blend inside the locomotion
+  EXPECT_EQ(move.blendTree->children[0].tree->parameter, c->findParameter("Idel_ID"));
   EXPECT_TRUE(move.loop);
   EXPECT_FALSE(base.states[base.findState("Look")].loop);  // the state overrides its clip
   EXPECT_EQ(base.anyStateTransitions.at(0).destination, base.findState("Die"));
@@ -36,7 +38,13 @@ TEST_F(AnimTest, LoadsTheWalkerControllerOncePerEngine) {
 
 TEST(BlendTree, WeighsTheTwoNeighboursOfTheValue) {
   BlendTree tree;
-  tree.children = {{0, 0}, {1, 0.5f}, {2, 1}};
+  auto child = [](int clip, float threshold) {
+    BlendChild c;
+    c.clip = clip;
+    c.threshold = threshold;
+    return c;
+  };
+  tree.children = {child(0, 0), child(1, 0.5f), child(2, 1)};
   struct Case {
     float value;
     std::vector<float> weights;

@@ -19,18 +19,24 @@ struct WalkerAnimator : AnimTest {
   }
 };
 
-TEST_F(WalkerAnimator, LocomotionBlendsStandWalkAndRunByColliderVector) {
-  // Body z: stand 0, walk 1, run 3; LegL swings ±20° walking over 1 s and ±40° running over 0.5 s.
+TEST_F(WalkerAnimator, LocomotionBlendsIdlePosesWalkAndRunByTheirParameters) {
+  // Body: standing at height 1, grazing at 0.5 (idle poses by Idel_ID, inside the locomotion
+  // blend at ColliderVector 0); forward z 0 standing, 1 walking, 3 running.
   struct Case {
     float colliderVector;
+    float idle;
+    float bodyY;
     float bodyZ;
   };
-  const Case cases[] = {{0, 0}, {0.25f, 0.5f}, {0.5f, 1}, {0.75f, 2}, {1, 3}, {1.5f, 3}};
+  const Case cases[] = {{0, 0, 1, 0},          {0.25f, 0, 1, 0.5f}, {0.5f, 0, 1, 1}, {0.75f, 0, 1, 2},   {1, 0, 1, 3},
+                        {1.5f, 0, 1, 3},       {0, 1, 0.5f, 0},     {0, 0.5f, 0.75f, 0},
+                        {0.25f, 1, 0.75f, 0.5f}, {0.5f, 1, 1, 1}};
   for (const Case& c : cases) {
     a->setFloat(Animator::stringToHash("ColliderVector"), c.colliderVector);
+    a->setFloat(Animator::stringToHash("Idel_ID"), c.idle);
     engine.step(0.05f);
-    EXPECT_NEAR(part("Body").localPosition().z, c.bodyZ, 1e-4f) << "ColliderVector " << c.colliderVector;
-    EXPECT_NEAR(part("Body").localPosition().y, 1, 1e-4f);
+    EXPECT_NEAR(part("Body").localPosition().z, c.bodyZ, 1e-4f) << "ColliderVector " << c.colliderVector << " Idel_ID " << c.idle;
+    EXPECT_NEAR(part("Body").localPosition().y, c.bodyY, 1e-4f) << "ColliderVector " << c.colliderVector << " Idel_ID " << c.idle;
   }
 }
 
