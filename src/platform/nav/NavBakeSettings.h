@@ -11,7 +11,7 @@ struct NavBakeSettings {
   float maxClimb = 0.4f;     // highest step an agent walks up
   float maxSlope = 45.0f;    // steepest walkable ground
   float cellSize = 0.3f;     // voxel width
-  float cellHeight = 0.2f;   // voxel height
+  float cellHeight = 0.1f;   // voxel height
   int tileSize = 128;        // voxels along each side of a tile
   float minRegionSize = 8;   // voxels: smaller islands are dropped
   float maxEdgeLength = 12;  // longest polygon edge along a border

@@ -11,7 +11,7 @@ namespace ws {
 namespace {
 
 // Bump when the baking pipeline changes what it makes from the same input.
-constexpr uint32_t kBakeFormat = 1;
+constexpr uint32_t kBakeFormat = 2;
 
 }  // namespace
 

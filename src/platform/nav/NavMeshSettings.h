@@ -13,7 +13,7 @@ class NavMeshSettings : public Component {
   float maxClimb = 0.4f;
   float maxSlope = 45.0f;
   float cellSize = 0.3f;
-  float cellHeight = 0.2f;
+  float cellHeight = 0.1f;
   int tileSize = 128;
   bool useCache = true;  // keep the baked mesh in the navigation system's cache folder
 

@@ -151,6 +151,10 @@ std::vector<unsigned char> NavTileBuilder::build(int x, int z) const {
     throw std::runtime_error("navigation tile " + std::to_string(x) + "," + std::to_string(z) +
                              ": too many vertices for one tile, use a smaller tileSize");
   for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+  // Voxel tops lie up to one voxel above the ground (heights round up); half a voxel down
+  // centres that error, so agents' feet meet flat ground.
+  const float drop = cfg.ch * 0.5f;
+  for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= drop;
 
   dtNavMeshCreateParams params{};
   params.verts = poly->verts;
@@ -173,6 +177,8 @@ std::vector<unsigned char> NavTileBuilder::build(int x, int z) const {
   params.tileLayer = 0;
   rcVcopy(params.bmin, poly->bmin);
   rcVcopy(params.bmax, poly->bmax);
+  params.bmin[1] -= drop;
+  params.bmax[1] -= drop;
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;

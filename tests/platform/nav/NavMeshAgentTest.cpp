@@ -80,19 +80,22 @@ TEST_F(Agent, ChangingTheBaseOffsetMovesTheTransformOnly) {
 TEST_F(Agent, AStoppedAgentStaysAndResumesOnItsPath) {
   struct Case {
     const char* how;
-    bool halt;  // speed, velocity and acceleration to zero as well
+    bool zeroSpeed, zeroVelocity, zeroAcceleration;
   };
-  for (const Case c : {Case{"stopped, braking", false}, Case{"stopped and halted at once", true}}) {
+  const Case cases[] = {
+      {"stopped, braking", false, false, false},
+      {"stopped and halted at once", true, true, true},
+      {"stopped with no acceleration left to brake", false, false, true},
+  };
+  for (const Case& c : cases) {
     NavMeshAgent* deer = spawn(ground(5, 5));
     deer->stoppingDistance = 0.5f;
     deer->setDestination(ground(35, 35));
     seconds(2);
     deer->setStopped(true);
-    if (c.halt) {
-      deer->speed = 0;
-      deer->setVelocity(Vec3(0));
-      deer->acceleration = 0;
-    }
+    if (c.zeroSpeed) deer->speed = 0;
+    if (c.zeroVelocity) deer->setVelocity(Vec3(0));
+    if (c.zeroAcceleration) deer->acceleration = 0;
     seconds(1);
     const Vec3 held = deer->transform().position();
     seconds(3);
