@@ -1,0 +1,162 @@
+// The mix written to a WAV file through OpenAL Soft's wave writer. The writer mixes in real
+// time, so each recording waits (briefly) for its sounds to end before the file is read.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "AudioFixture.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Transform.h"
+
+namespace ws::test {
+namespace {
+
+struct RecordingTest : AudioTest {
+  std::filesystem::path mixFile = scratch.path / "mix.wav";
+
+  void startRecording() {
+    ASSERT_EQ(audio().open({AudioOutput::Recording, "", mixFile}), AudioOutput::Recording);
+  }
+  // Steps frames until nothing plays any more (or 5 s of frames have gone), then closes the
+  // device and reads what it wrote.
+  SoundData finish(const std::vector<AudioSource*>& sources) {
+    for (int i = 0; i < 300; ++i) {
+      bool any = false;
+      for (AudioSource* s : sources) any = any || s->isPlaying();
+      if (!any) break;
+      engine.step(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    audio().close();
+    EXPECT_TRUE(std::filesystem::exists(mixFile));
+    return readSound(mixFile);
+  }
+};
+
+TEST_F(RecordingTest, APlayedClipLeavesItsEnergyInTheFile) {
+  startRecording();
+  AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.5f));
+  s->play();
+  EXPECT_TRUE(s->isPlaying());
+  SoundData mix = finish({s});
+  ASSERT_GT(mix.frames(), 0);
+  EXPECT_GT(mix.peak(), 0.2f);
+  EXPECT_GT(mix.rms(0) + mix.rms(1), 0.05f);
+  EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.5f, 0.06f) << "the tone lasts as long as the clip";
+}
+
+TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {
+  startRecording();
+  AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.5f));
+  s->pitch = 2;
+  s->play();
+  SoundData mix = finish({s});
+  EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.25f, 0.06f);
+}
+
+struct SilenceCase {
+  const char* name;
+  float sourceVolume;
+  float listenerVolume;
+};
+void PrintTo(const SilenceCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordedSilenceTest : public RecordingTest, public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(RecordedSilenceTest, VolumeZeroLeavesSilence) {
+  startRecording();
+  AudioListener::setVolume(GetParam().listenerVolume);
+  AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.4f));
+  s->volume = GetParam().sourceVolume;
+  s->play();
+  s->playOneShot(toneClip("Shot", 0.2f));
+  SoundData mix = finish({s});
+  ASSERT_GT(mix.frames(), 0) << "the device ran and wrote frames";
+  EXPECT_LT(mix.peak(), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordedSilenceTest,
+                         ::testing::Values(SilenceCase{"SourceVolumeZero", 0, 1}, SilenceCase{"ListenerVolumeZero", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SideCase {
+  const char* name;
+  float listenerYaw;
+  Vec3 sourceAt;
+  bool louderOnTheRight;
+};
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordedSideTest : public RecordingTest, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(RecordedSideTest, APlacedSourceIsLouderOnItsSide) {
+  startRecording();
+  GameObject* ears = engine.createObject("Camera");
+  ears->transform().setEulerAngles({0, GetParam().listenerYaw, 0});
+  ears->addComponent<AudioListener>();
+  AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.3f), GetParam().sourceAt);
+  s->spatialBlend = 1;
+  s->play();
+  SoundData mix = finish({s});
+  ASSERT_EQ(mix.channels, 2);
+  float left = mix.rms(0), right = mix.rms(1);
+  if (GetParam().louderOnTheRight)
+    EXPECT_GT(right, left * 1.5f) << "left " << left << ", right " << right;
+  else
+    EXPECT_GT(left, right * 1.5f) << "left " << left << ", right " << right;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordedSideTest,
+                         ::testing::Values(SideCase{"OnTheRight", 0, {4, 0, 0}, true},
+                                           SideCase{"OnTheLeft", 0, {-4, 0, 0}, false},
+                                           SideCase{"AheadOfAListenerTurnedLeft", -90, {0, 0, 4}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordingTest, WithoutADeviceOneLineSaysSoAndSourcesKeepTheirClocks) {
+  Log::startCapture();
+  AudioOutput got = audio().open({AudioOutput::Recording, "No Such Device", mixFile});
+  auto lines = Log::captured();
+  Log::stopCapture();
+  EXPECT_EQ(got, AudioOutput::Silent);
+  EXPECT_FALSE(audio().hasDevice());
+  int saying = 0;
+  for (const auto& l : lines) saying += l.find("silently") != std::string::npos;
+  EXPECT_EQ(saying, 1);
+
+  AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.5f));
+  s->play();
+  frames(31, 1.0f / 64);
+  EXPECT_TRUE(s->isPlaying());
+  frames(1, 1.0f / 64);
+  EXPECT_FALSE(s->isPlaying());
+  audio().close();
+  EXPECT_FALSE(std::filesystem::exists(mixFile)) << "nothing was recorded";
+}
+
+TEST_F(RecordingTest, AProcessThatRecordsHasNoSoundDeviceAndSaysSo) {
+  startRecording();
+  audio().close();
+  Log::startCapture();
+  EXPECT_EQ(audio().open({AudioOutput::Device, "", {}}), AudioOutput::Silent);
+  auto lines = Log::captured();
+  Log::stopCapture();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("records its mix"), std::string::npos) << lines[0];
+}
+
+TEST_F(RecordingTest, ClosingMidwayKeepsSourcesGoingOnTheirClocks) {
+  startRecording();
+  AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.5f));
+  s->play();
+  frames(8, 1.0f / 64);
+  audio().close();
+  EXPECT_TRUE(s->isPlaying());
+  frames(24, 1.0f / 64);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_TRUE(std::filesystem::exists(mixFile));
+}
+
+}  // namespace
+}  // namespace ws::test
