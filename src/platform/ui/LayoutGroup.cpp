@@ -1,0 +1,28 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ws {
+
+std::vector<RectTransform*> LayoutGroup::arrangedChildren() const {
+  std::vector<RectTransform*> out;
+  for (Transform* child : transform().children()) {
+    GameObject& go = child->gameObject();
+    if (!go.activeSelf()) continue;
+    out.push_back(&RectTransform::of(go));
+  }
+  return out;
+}
+
+void LayoutGroup::placeChild(RectTransform& child, int axis, float position, float size) {
+  Vec2 anchor(0, 1);
+  child.anchorMin[axis] = anchor[axis];
+  child.anchorMax[axis] = anchor[axis];
+  child.sizeDelta[axis] = size;
+  Vec2 p = child.anchoredPosition();
+  p[axis] = axis == 0 ? position + size * child.pivot.x : -(position + size * (1 - child.pivot.y));
+  child.setAnchoredPosition(p);
+}
+
+}  // namespace ws

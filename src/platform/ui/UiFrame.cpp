@@ -1,0 +1,138 @@
+#include "platform/ui/UiFrame.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace ws {
+
+namespace {
+
+constexpr float kFar = 1e9f;
+
+Mat4 localMatrix(const Transform& t) { return math::trs(t.localPosition(), t.localRotation(), t.localScale()); }
+
+// Screen bounds of a rectangle of an element's space.
+UiRect screenBounds(const Mat4& toScreen, const UiRect& r) {
+  Vec2 corners[4] = {r.min, Vec2(r.min.x, r.max.y), r.max, Vec2(r.max.x, r.min.y)};
+  UiRect out{Vec2(kFar), Vec2(-kFar)};
+  for (Vec2 c : corners) {
+    Vec2 p(toScreen * Vec4(c, 0, 1));
+    out.min = glm::min(out.min, p);
+    out.max = glm::max(out.max, p);
+  }
+  return out;
+}
+
+bool enabledHere(const Component* c) { return c && c->enabled(); }
+
+}  // namespace
+
+void UiFrame::build(const std::vector<Canvas*>& canvases, Vec2 screen) {
+  screen_ = screen;
+  nodes_.clear();
+  graphics_.clear();
+  index_.clear();
+  int canvasIndex = 0;
+  for (Canvas* canvas : canvases) {
+    Inherited root{canvas->layoutRoot(screen), UiRect{Vec2(-kFar), Vec2(kFar)}, 1, true};
+    visit(canvas->gameObject(), &RectTransform::of(canvas->gameObject()), root, canvasIndex++);
+  }
+}
+
+void UiFrame::visit(GameObject& go, RectTransform* rect, const Inherited& from, int canvas) {
+  Inherited own = from;
+  for (CanvasGroup* g : go.getComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    if (g->ignoreParentGroups) {
+      own.alpha = 1;
+      own.blocks = true;
+    }
+    own.alpha *= g->alpha;
+    own.blocks = own.blocks && g->blocksRaycasts;
+  }
+  for (Selectable* s : go.getComponents<Selectable>())
+    if (s->isActiveAndEnabled()) s->refreshLook();
+
+  UiRect r = rect ? rect->laidOutRect() : UiRect{};
+  Mask* mask = go.getComponent<Mask>();
+  int nodeIndex = static_cast<int>(nodes_.size());
+  nodes_.push_back({&go, rect, own.toScreen, own.clip, own.alpha, own.blocks,
+                    !(enabledHere(mask) && !mask->showMaskGraphic), canvas});
+  index_[&go] = nodeIndex;
+  for (Graphic* g : go.getComponents<Graphic>())
+    if (g->enabled()) graphics_.push_back({g, nodeIndex});
+
+  if (enabledHere(mask) || enabledHere(go.getComponent<RectMask2D>()))
+    own.clip = own.clip.intersect(screenBounds(own.toScreen, r));
+  if (auto* group = go.getComponent<LayoutGroup>(); enabledHere(group)) group->arrange(r);
+
+  for (Transform* childT : go.transform().children()) {
+    GameObject& child = childT->gameObject();
+    if (!child.activeSelf()) {
+      layoutInactive(child);
+      continue;
+    }
+    RectTransform* childRect = child.getComponent<RectTransform>();
+    if (childRect) {
+      if (auto* fitter = child.getComponent<ContentSizeFitter>(); enabledHere(fitter)) fitter->fit();
+      childRect->applyLayout(r);
+    }
+    Inherited next = own;
+    next.toScreen = own.toScreen * localMatrix(childT->gameObject().transform());
+    visit(child, childRect, next, canvas);
+  }
+}
+
+// Inactive elements keep their placement current too, so copies made of them start in place.
+void UiFrame::layoutInactive(GameObject& go) {
+  RectTransform* rect = go.getComponent<RectTransform>();
+  if (!rect) return;
+  Transform* parent = go.transform().parent();
+  RectTransform* parentRect = parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
+  rect->applyLayout(parentRect ? parentRect->laidOutRect() : UiRect{});
+  for (Transform* child : go.transform().children()) layoutInactive(child->gameObject());
+}
+
+const UiFrame::Node* UiFrame::nodeOf(const GameObject& go) const {
+  auto it = index_.find(&go);
+  return it == index_.end() ? nullptr : &nodes_[it->second];
+}
+
+bool UiFrame::hits(const DrawnGraphic& g, Vec2 screenPoint) const {
+  const Node& n = nodes_[g.node];
+  if (!g.graphic->raycastTarget || !n.blocksRaycasts || !n.clip.contains(screenPoint)) return false;
+  Vec4 local = glm::inverse(n.toScreen) * Vec4(screenPoint, 0, 1);
+  UiRect r = n.rect ? n.rect->laidOutRect() : UiRect{};
+  return g.graphic->hitTest(Vec2(local), r);
+}
+
+GameObject* UiFrame::raycast(Vec2 screenPoint) const {
+  for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it)
+    if (hits(*it, screenPoint)) return nodes_[it->node].object;
+  return nullptr;
+}
+
+std::vector<GameObject*> UiFrame::raycastAll(Vec2 screenPoint) const {
+  std::vector<GameObject*> out;
+  for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it)
+    if (hits(*it, screenPoint) && (out.empty() || out.back() != nodes_[it->node].object))
+      out.push_back(nodes_[it->node].object);
+  return out;
+}
+
+bool UiFrame::screenToLocal(const GameObject& go, Vec2 screenPoint, Vec2& local) const {
+  const Node* n = nodeOf(go);
+  if (!n) return false;
+  local = Vec2(glm::inverse(n->toScreen) * Vec4(screenPoint, 0, 1));
+  return true;
+}
+
+}  // namespace ws

@@ -1,0 +1,76 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/QuadWriter.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ws {
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine), fonts_(engine.settings()) {
+  FontLibrary::declareSettings(engine.settings());
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::setScreenSize(Vec2 size) {
+  if (size.x > 0 && size.y > 0) screen_ = size;
+}
+
+void UiSystem::addCanvas(Canvas* canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+}
+
+void UiSystem::removeCanvas(Canvas* canvas) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
+}
+
+std::vector<Canvas*> UiSystem::rootCanvases() const {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : canvases_)
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return roots;
+}
+
+const UiFrame& UiSystem::layout() {
+  frame_.build(rootCanvases(), screen_);
+  return frame_;
+}
+
+void UiSystem::renderStep() {
+  registerOverlay();
+  layout();
+}
+
+bool UiSystem::screenToLocal(const GameObject& go, Vec2 screenPoint, Vec2& local) const {
+  return frame_.screenToLocal(go, screenPoint, local);
+}
+
+void UiSystem::buildOverlay(OverlayList& out, int screenWidth, int screenHeight) {
+  Vec2 size(screenWidth, screenHeight);
+  if (size != screen_ || frame_.screen() != size) {
+    setScreenSize(size);
+    layout();
+  }
+  atlas_.beginFrame();
+  QuadWriter writer(out, atlas_, fonts_, static_cast<float>(screenHeight));
+  const auto& nodes = frame_.nodes();
+  for (const UiFrame::DrawnGraphic& d : frame_.graphics()) {
+    const UiFrame::Node& n = nodes[d.node];
+    if (n.alpha <= 0 || !n.drawsGraphic || !n.rect) continue;
+    writer.setElement(n.toScreen, n.clip, n.alpha);
+    d.graphic->draw(writer, n.rect->laidOutRect());
+  }
+  writer.finishGlyphs();
+}
+
+// The renderer draws the interface over the cameras once it exists; headless runs never make one.
+void UiSystem::registerOverlay() {
+  if (overlayRegistered_) return;
+}
+
+}  // namespace ws
