@@ -32,6 +32,7 @@ struct ClipTrack {
 
   // The track's value at `time`; axes without a curve keep their value from `current`.
   Vec3 sample(float time, Vec3 current) const;
+  bool animatesEveryAxis() const { return axes[0] && axes[1] && axes[2]; }
 };
 
 class AnimationClip {

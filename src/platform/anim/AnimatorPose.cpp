@@ -49,7 +49,9 @@ void AnimatorPose::addClip(const AnimationClip& clip, int clipIndex, float clipT
     GameObject* target = targets_[channels_[ch].target].get();
     if (!target) continue;
     const ClipTrack& track = clip.tracks[k];
-    Vec3 v = track.sample(clipTime, readProperty(target->transform(), track.property));
+    // Reading the part back (an Euler decomposition for rotations) only when an axis is left alone.
+    Vec3 current = track.animatesEveryAxis() ? Vec3(0) : readProperty(target->transform(), track.property);
+    Vec3 v = track.sample(clipTime, current);
     ChannelPose& p = layerPose_[ch];
     if (track.property == AnimatedProperty::Rotation) {
       Quat q = math::euler(v);
