@@ -46,16 +46,16 @@ void AnimationSystem::addBehaviourType(const std::string& type, BehaviourFactory
   behaviourTypes_[type] = std::move(make);
 }
 
-std::shared_ptr<StateMachineBehaviour> AnimationSystem::makeBehaviour(const BehaviourSpec& spec, const std::string& file) const {
-  auto it = behaviourTypes_.find(spec.type);
+std::shared_ptr<StateMachineBehaviour> AnimationSystem::makeBehaviour(const BehaviourEntry& entry, const std::string& file) const {
+  auto it = behaviourTypes_.find(entry.type);
   if (it == behaviourTypes_.end()) {
     std::string known;
     for (const auto& [name, make] : behaviourTypes_) known += (known.empty() ? "" : ", ") + name;
-    throw ContentError(file, spec.pointer + "/type",
-                       "a state behaviour type (\"" + spec.type + "\" is not registered" +
+    throw ContentError(file, entry.pointer + "/type",
+                       "a state behaviour type (\"" + entry.type + "\" is not registered" +
                            (known.empty() ? "; none are" : "; known: " + known) + ")");
   }
-  return it->second(spec.fields, file, spec.pointer);
+  return it->second(entry.fields, file, entry.pointer);
 }
 
 void AnimationSystem::compact() {

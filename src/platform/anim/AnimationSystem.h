@@ -15,7 +15,7 @@ namespace ws {
 class Engine;
 class Animator;
 class StateMachineBehaviour;
-struct BehaviourSpec;
+struct BehaviourEntry;
 
 // Makes a state behaviour from its fields in a controller file; throws ContentError on bad fields.
 using BehaviourFactory = std::function<std::shared_ptr<StateMachineBehaviour>(
@@ -34,7 +34,7 @@ class AnimationSystem : public EngineSystem {
   // State behaviours that controller files may name by type.
   void addBehaviourType(const std::string& type, BehaviourFactory make);
   // Throws ContentError naming `file` when the type is not registered.
-  std::shared_ptr<StateMachineBehaviour> makeBehaviour(const BehaviourSpec& spec, const std::string& file) const;
+  std::shared_ptr<StateMachineBehaviour> makeBehaviour(const BehaviourEntry& entry, const std::string& file) const;
 
  private:
   void compact();

@@ -66,8 +66,8 @@ std::vector<Animator::AttachedBehaviour> Animator::controllerBehaviours(const An
   std::vector<AttachedBehaviour> out;
   for (size_t l = 0; l < c.layers.size(); ++l)
     for (const AnimatorState& s : c.layers[l].states)
-      for (const BehaviourSpec& spec : s.behaviours) {
-        auto made = engine().system<AnimationSystem>().makeBehaviour(spec, c.file);
+      for (const BehaviourEntry& entry : s.behaviours) {
+        auto made = engine().system<AnimationSystem>().makeBehaviour(entry, c.file);
         if (made) out.push_back({static_cast<int>(l), s.name, std::move(made), true});
       }
   return out;

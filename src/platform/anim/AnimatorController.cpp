@@ -192,18 +192,18 @@ class ControllerReader {
   }
 
   // Only the shape is checked here; the types are looked up when an animator binds the controller.
-  std::vector<BehaviourSpec> behaviours(const Json& list, const std::string& p) const {
+  std::vector<BehaviourEntry> behaviours(const Json& list, const std::string& p) const {
     if (!list.is_array()) fail(p, "an array of state behaviours");
-    std::vector<BehaviourSpec> out;
+    std::vector<BehaviourEntry> out;
     for (size_t i = 0; i < list.size(); ++i) {
       std::string bp = p + "/" + std::to_string(i);
       if (!list[i].is_object()) fail(bp, "a state behaviour {\"type\": ..., fields...}");
-      BehaviourSpec spec;
-      spec.type = string(list[i], "type", bp, "a state behaviour type name");
-      spec.fields = list[i];
-      spec.fields.erase("type");
-      spec.pointer = bp;
-      out.push_back(std::move(spec));
+      BehaviourEntry entry;
+      entry.type = string(list[i], "type", bp, "a state behaviour type name");
+      entry.fields = list[i];
+      entry.fields.erase("type");
+      entry.pointer = bp;
+      out.push_back(std::move(entry));
     }
     return out;
   }

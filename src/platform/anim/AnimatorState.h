@@ -11,7 +11,7 @@
 namespace ws {
 
 // A behaviour written in the controller file: its registered type name and its own fields.
-struct BehaviourSpec {
+struct BehaviourEntry {
   std::string type;
   Json fields;
   std::string pointer;  // where it stands in the controller file
@@ -26,7 +26,7 @@ struct AnimatorState {
   bool loop = false;
   float length = 1;                 // seconds of one play-through
   std::vector<AnimatorTransition> transitions;
-  std::vector<BehaviourSpec> behaviours;
+  std::vector<BehaviourEntry> behaviours;
 };
 
 }  // namespace ws
