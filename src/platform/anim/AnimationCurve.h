@@ -42,3 +42,7 @@ class AnimationCurve {
 };
 
 }  // namespace ws
+
+// Curve fields of components read and write through this codec; it comes with the type so no
+// component can be registered without it.
+#include "platform/anim/AnimationCurveCodec.h"
