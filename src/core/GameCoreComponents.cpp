@@ -1,5 +1,6 @@
 #include "core/GameCoreComponents.h"
 
+#include "audio/AudioMgr.h"
 #include "core/GameManager.h"
 #include "core/MyGame.h"
 #include "core/Resource.h"
@@ -18,6 +19,14 @@ void registerGameCoreComponents(ComponentRegistry& registry) {
       .field("showGun", &Resource::showGun)
       .field("isopen", &Resource::isopen);
   registry.add<UIEventListener>("UIEventListener");
+  registry.add<AudioMgr>("AudioMgr")
+      .field("audioList", &AudioMgr::audioList)
+      .field("sceneBgMusics", &AudioMgr::sceneBgMusics)
+      .field("initAudioObjectCount", &AudioMgr::initAudioObjectCount)
+      .field("tempVolume", &AudioMgr::tempVolume)
+      .field("isMute", &AudioMgr::isMute)
+      .field("hit", &AudioMgr::hit)
+      .field("volumeScale", &AudioMgr::volumeScale);
 }
 
 }  // namespace ws

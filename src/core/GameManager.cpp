@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "audio/AudioMgr.h"
 #include "core/EventCenter.h"
 #include "core/LevelSceneRule.h"
 #include "core/SaveManangr.h"
@@ -44,6 +45,7 @@ void GameManager::Score(int32_t value) {
 void GameManager::Gold(int32_t value) {
   SaveManangr::Get()->PlayerInfo.gold += value;
   EventCenter::Broadcast(EventTypeEnum::HomeReset);
+  if (AudioMgr::_instance) AudioMgr::_instance->PlayAudio(transform().position(), "Buy", 1, false);
 }
 
 int32_t GameManager::attributeDamage_Lv() const { return SaveManangr::Get()->PlayerInfo.attributeDamage_Lv; }
@@ -108,8 +110,14 @@ void GameManager::PlayGame() {
   if (Component* c = fpsControllerLPFP.component()) c->setEnabled(true);
   if (Component* c = WeaponBasic.component()) c->setEnabled(true);
   if (Component* c = Inspect.component()) c->setEnabled(false);
+  if (AudioMgr::_instance && AudioMgr::_instance->_bgAudio) AudioMgr::_instance->_bgAudio->volume = 3;
 }
 
-void GameManager::PlayClick() {}
+void GameManager::PlayClick() {
+  if (!AudioMgr::_instance) return;
+  Component* weaponPart = WeaponBasic.component();
+  Vec3 at = weaponPart ? weaponPart->transform().position() : transform().position();
+  AudioMgr::_instance->PlayAudio(at, "UIClick", 1, false);
+}
 
 }  // namespace ws

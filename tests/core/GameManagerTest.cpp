@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "GameCoreFixture.h"
+#include "audio/AudioMgr.h"
 #include "core/SaveManangr.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -132,6 +133,25 @@ TEST_F(GameManagerFixture, GoldChangesTheProfileBalanceEitherWay) {
   gm->Gold(150);
   EXPECT_EQ(SaveManangr::Get()->PlayerInfo.gold, 850);
   EXPECT_EQ(count(EventTypeEnum::HomeReset), 2);
+}
+
+TEST_F(GameManagerFixture, GoldAndClicksPlayTheirSoundsAtTheGameManager) {
+  auto* audio = engine->createObject("AudioMgr")->addComponent<AudioMgr>();
+  for (const char* name : {"Buy", "UIClick"})
+    audio->audioList.push_back(std::make_shared<AudioClip>(name, 1, 8000, std::vector<int16_t>(4000, 0)));
+  frames(1);
+  gm->transform().setPosition({3, 1, 2});
+  gm->Gold(-300);
+  gm->PlayClick();
+  ASSERT_EQ(audio->playaudioList.size(), 2u);
+  EXPECT_EQ(audio->playaudioList[0]->gameObject().name(), "Buy");
+  EXPECT_EQ(audio->playaudioList[0]->transform().position(), Vec3(3, 1, 2));
+  EXPECT_FLOAT_EQ(audio->playaudioList[0]->volume, 1);
+  EXPECT_FALSE(audio->playaudioList[0]->loop);
+  EXPECT_EQ(audio->playaudioList[1]->gameObject().name(), "UIClick");
+  EXPECT_EQ(audio->playaudioList[1]->transform().position(), Vec3(3, 1, 2));
+  gm->PlayGame();
+  EXPECT_FLOAT_EQ(audio->_bgAudio->volume, 3);
 }
 
 TEST_F(GameManagerFixture, AttributeLevelsAreTheProfiles) {

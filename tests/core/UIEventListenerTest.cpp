@@ -15,6 +15,7 @@ class ClickListener : public testing::Test {
   Engine engine;
   GameObject* button = engine.createObject("Play");
   std::vector<std::string> calls;
+  PointerEventData event;
   UIEventListener::UIEventProxy record(const std::string& what) {
     return UIEventListener::UIEventProxy([this, what](GameObject* go) { calls.push_back(what + ":" + go->name()); });
   }
@@ -27,7 +28,7 @@ TEST_F(ClickListener, GetGivesOneListenerPerObject) {
   EXPECT_EQ(button->getComponents<UIEventListener>().size(), 1u);
   a->OnClick += record("first");
   b->OnClick += record("second");
-  a->OnPointerClick();
+  a->onPointerClick(event);
   EXPECT_EQ(calls, (std::vector<std::string>{"first:Play", "second:Play"}));
 }
 
@@ -36,26 +37,26 @@ TEST_F(ClickListener, AHandlerAddedTwiceRunsTwiceAndIsRemovedOnceAtATime) {
   UIEventListener* l = UIEventListener::Get(button);
   l->OnClick += handler;
   l->OnClick += handler;
-  l->OnPointerClick();
+  l->onPointerClick(event);
   EXPECT_EQ(calls.size(), 2u);
   l->OnClick -= handler;
   calls.clear();
-  l->OnPointerClick();
+  l->onPointerClick(event);
   EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(ClickListener, EachPointerEventCallsItsOwnList) {
   UIEventListener* l = UIEventListener::Get(button);
-  l->OnPointerClick();  // no handlers: nothing happens
+  l->onPointerClick(event);  // no handlers: nothing happens
   l->OnMouseEnter += record("enter");
   l->OnMouseExit += record("exit");
   l->OnMouseDown += record("down");
   l->OnMouseUp += record("up");
-  l->OnPointerEnter();
-  l->OnPointerDown();
-  l->OnPointerUp();
-  l->OnPointerClick();
-  l->OnPointerExit();
+  l->onPointerEnter(event);
+  l->onPointerDown(event);
+  l->onPointerUp(event);
+  l->onPointerClick(event);
+  l->onPointerExit(event);
   EXPECT_EQ(calls, (std::vector<std::string>{"enter:Play", "down:Play", "up:Play", "exit:Play"}));
 }
 

@@ -6,12 +6,18 @@
 
 #include "core/EventCallback.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace ws {
 
 class GameObject;
 
-class UIEventListener : public Component {
+class UIEventListener : public Component,
+                        public IPointerClickHandler,
+                        public IPointerEnterHandler,
+                        public IPointerExitHandler,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler {
  public:
   using UIEventProxy = EventCallback<GameObject*>;
 
@@ -40,12 +46,12 @@ class UIEventListener : public Component {
   // The listener of `obj`, added the first time.
   static UIEventListener* Get(GameObject* obj);
 
-  // Pointer notifications of the interface toolkit.
-  void OnPointerClick() { OnClick.Invoke(&gameObject()); }
-  void OnPointerEnter() { OnMouseEnter.Invoke(&gameObject()); }
-  void OnPointerExit() { OnMouseExit.Invoke(&gameObject()); }
-  void OnPointerDown() { OnMouseDown.Invoke(&gameObject()); }
-  void OnPointerUp() { OnMouseUp.Invoke(&gameObject()); }
+  // Pointer events of the interface toolkit; the event data is not used.
+  void onPointerClick(PointerEventData&) override { OnClick.Invoke(&gameObject()); }
+  void onPointerEnter(PointerEventData&) override { OnMouseEnter.Invoke(&gameObject()); }
+  void onPointerExit(PointerEventData&) override { OnMouseExit.Invoke(&gameObject()); }
+  void onPointerDown(PointerEventData&) override { OnMouseDown.Invoke(&gameObject()); }
+  void onPointerUp(PointerEventData&) override { OnMouseUp.Invoke(&gameObject()); }
 };
 
 }  // namespace ws
