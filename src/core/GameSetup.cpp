@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "services/ServicesComponents.h"
 #include "util/EffectComponents.h"
+#include "core/Constant.h"
 #include "core/GameCoreComponents.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/nav/NavComponents.h"
@@ -22,6 +23,7 @@ void GameSetup::declareSettings(Engine& engine) {
   s.declare("attributionAppId", "");
   s.declare("attributionDebug", false);
   s.declare("attributionConversionData", false);
+  Constant::DeclareSettings(s);
 }
 
 void GameSetup::registerAllComponents(Engine& engine) {
