@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "UiFixture.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+
+namespace ws::test {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+const Vec4 kWhite(1);
+Vec4 rgb(int r, int g, int b, int a = 255) { return Vec4(r, g, b, a) / 255.0f; }
+
+TEST(RichText, SplitsIntoColouredRuns) {
+  struct Case {
+    const char* text;
+    std::vector<TextRun> runs;
+  };
+  const Case cases[] = {
+      {"<color=#F0E68C>0</color> / 40", {{"0", rgb(0xF0, 0xE6, 0x8C)}, {" / 40", kWhite}}},
+      {"plain", {{"plain", kWhite}}},
+      {"a<color=#FF000080>b", {{"a", kWhite}, {"b", rgb(255, 0, 0, 128)}}},  // left open: to the end
+      {"<color=red>r<color=\"blue\">b</color>r</color>w",
+       {{"r", rgb(255, 0, 0)}, {"b", rgb(0, 0, 255)}, {"r", rgb(255, 0, 0)}, {"w", kWhite}}},
+      {"<color=#12>x</color>", {{"<color=#12>x</color>", kWhite}}},  // not a colour: kept as written
+      {"1 < 2 </color> <b>bold</b>", {{"1 < 2 </color> ", kWhite}, {"bold", kWhite, true}}},
+      {"<color=yellow></color>", {}},
+      {"<COLOR=Lime>g</Color>", {{"g", rgb(0, 255, 0)}}},
+  };
+  for (const Case& c : cases) EXPECT_THAT(RichText::parse(c.text, kWhite), ElementsAreArray(c.runs)) << c.text;
+}
+
+TEST(RichText, PlainTextKeepsMarkup) {
+  EXPECT_THAT(RichText::plain("<color=red>x", kWhite), ElementsAreArray({TextRun{"<color=red>x", kWhite}}));
+}
+
+struct Fonts : ::testing::Test {
+  Settings settings;
+  FontLibrary fonts{settings};
+  Fonts() { FontLibrary::declareSettings(settings); }
+  TextLayout lay(const std::string& text, Vec2 box, TextAnchor align = TextAnchor::UpperLeft, bool wrap = true) {
+    TextLayout::Style s;
+    s.regular = &fonts.regular();
+    s.bold = &fonts.bold();
+    s.fontSize = 40;
+    s.alignment = align;
+    s.wrap = wrap;
+    return TextLayout::build(RichText::parse(text, kWhite), s, box);
+  }
+};
+
+TEST_F(Fonts, MeasuresWithoutARenderer) {
+  const Font& f = fonts.regular();
+  TextLayout one = lay("Hi", Vec2(0));
+  EXPECT_NEAR(one.width(), f.advance('H', 40) + f.advance('i', 40) + f.kerning('H', 'i', 40), 1e-3f);
+  EXPECT_EQ(one.lineCount(), 1);
+  EXPECT_NEAR(one.height(), f.ascent(40) - f.descent(40), 1e-3f);
+  TextLayout two = lay("Hi\nthere", Vec2(0));
+  EXPECT_EQ(two.lineCount(), 2);
+  EXPECT_NEAR(two.height(), one.height() + f.lineHeight(40), 1e-3f);
+  // Bold is wider than regular.
+  EXPECT_GT(lay("<b>Wildscope</b>", Vec2(0)).width(), lay("Wildscope", Vec2(0)).width());
+}
+
+TEST_F(Fonts, WrapsAtSpacesAndBetweenChineseCharacters) {
+  float word = lay("hunting", Vec2(0)).width();
+  TextLayout wrapped = lay("hunting hunting hunting", Vec2(word * 1.5f, 0));
+  EXPECT_EQ(wrapped.lineCount(), 3);
+  EXPECT_LE(wrapped.width(), word * 1.5f);
+  EXPECT_EQ(lay("hunting hunting hunting", Vec2(word * 1.5f, 0), TextAnchor::UpperLeft, false).lineCount(), 1);
+  // A word longer than the line breaks inside it rather than overflowing.
+  EXPECT_EQ(lay("huntinghunting", Vec2(word, 0)).lineCount(), 2);
+  // Chinese breaks anywhere; characters the font lacks take a box's width.
+  EXPECT_FALSE(fonts.regular().hasGlyph(U'猎'));
+  float box = fonts.regular().advance(U'猎', 40);
+  EXPECT_GT(box, 0);
+  TextLayout chinese = lay("猎人猎人猎人", Vec2(box * 2.5f, 0));
+  EXPECT_EQ(chinese.lineCount(), 3);
+  EXPECT_EQ(chinese.glyphs().size(), 6u);
+}
+
+TEST_F(Fonts, AlignsLinesInTheBox) {
+  Vec2 box(1000, 300);
+  float w = lay("go", Vec2(0)).width();
+  struct Case {
+    TextAnchor anchor;
+    float x;  // pen of the first glyph
+  };
+  const Case cases[] = {{TextAnchor::UpperLeft, 0}, {TextAnchor::MiddleCenter, (1000 - w) / 2}, {TextAnchor::LowerRight, 1000 - w}};
+  for (const Case& c : cases) EXPECT_NEAR(lay("go", box, c.anchor).glyphs().front().pen.x, c.x, 1e-3f);
+  TextLayout low = lay("go", box, TextAnchor::LowerLeft);
+  EXPECT_NEAR(low.glyphs().front().pen.y, 300 + fonts.regular().descent(40), 1e-3f) << "baseline above the bottom";
+}
+
+TEST_F(Fonts, MissingFontNamesTheFileAndTheSetting) {
+  settings.set(FontLibrary::kRegularKey, "/nowhere/NoSuchFont.ttf");
+  FontLibrary missing(settings);
+  try {
+    missing.regular();
+    FAIL() << "expected an error";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("/nowhere/NoSuchFont.ttf"));
+    EXPECT_THAT(e.what(), ::testing::HasSubstr(FontLibrary::kRegularKey));
+  }
+}
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+  EXPECT_EQ(decodeUtf8("a\xC3\xA9猎"), std::u32string(U"aé猎"));
+  EXPECT_EQ(decodeUtf8("x\xFFy\xE7\x8C"), std::u32string(U"x\uFFFDy\uFFFD\uFFFD"));
+}
+
+using TextComponent = UiFixture;
+
+TEST_F(TextComponent, PreferredSizeFollowsTextAndWidth) {
+  GameObject* c = canvas();
+  auto* text = element(c, "Score", Vec2(0), Vec2(200, 50))->addComponent<Text>();
+  text->fontSize = 40;
+  text->text = "<color=#F0E68C>120</color> / 400";
+  float oneLine = text->preferredWidth();
+  EXPECT_GT(oneLine, 100);
+  EXPECT_EQ(text->runs().size(), 2u);
+  float oneLineHeight = text->preferredHeight();
+  text->rectTransform().sizeDelta.x = oneLine / 2;
+  EXPECT_GT(text->layout().lineCount(), 1);
+  EXPECT_GT(text->preferredHeight(), oneLineHeight);
+  EXPECT_NEAR(text->preferredWidth(), oneLine, 1e-3f) << "preferred width ignores wrapping";
+}
+
+}  // namespace
+}  // namespace ws::test
