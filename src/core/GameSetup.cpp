@@ -7,12 +7,15 @@
 #include "platform/scene/SceneManager.h"
 #include "services/ServicesComponents.h"
 #include "util/EffectComponents.h"
+#include "audio/PlaySoundScript.h"
 #include "core/Constant.h"
 #include "core/GameCoreComponents.h"
 #include "platform/anim/AnimComponents.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/TweenComponents.h"
+#include "platform/ui/UiComponents.h"
 
 namespace ws {
 
@@ -32,10 +35,14 @@ void GameSetup::registerAllComponents(Engine& engine) {
   registerRenderComponents(r);
   registerNavComponents(r);
   registerAnimComponents(r);
+  registerAudioComponents(r);
   registerTweenComponents(r);
+  registerUiComponents(r);
   registerGameCoreComponents(r);
   registerServicesComponents(r);
   registerEffectComponents(r);
+  // Animator controller files may play sounds on entering a state.
+  PlaySoundScript::Register(engine);
 }
 
 void GameSetup::prepare(Engine& engine, const GameOptions& options) {
