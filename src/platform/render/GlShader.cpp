@@ -64,6 +64,7 @@ void GlShader::set(const char* name, int v) { glUniform1i(uniform(name), v); }
 void GlShader::set(const char* name, Vec2 v) { glUniform2fv(uniform(name), 1, glm::value_ptr(v)); }
 void GlShader::set(const char* name, Vec3 v) { glUniform3fv(uniform(name), 1, glm::value_ptr(v)); }
 void GlShader::set(const char* name, Vec4 v) { glUniform4fv(uniform(name), 1, glm::value_ptr(v)); }
+void GlShader::set(const char* name, const glm::mat3& m) { glUniformMatrix3fv(uniform(name), 1, GL_FALSE, glm::value_ptr(m)); }
 void GlShader::set(const char* name, const Mat4& m) { glUniformMatrix4fv(uniform(name), 1, GL_FALSE, glm::value_ptr(m)); }
 
 }  // namespace ws

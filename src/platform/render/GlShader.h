@@ -24,6 +24,7 @@ class GlShader {
   void set(const char* name, Vec3 v);
   void set(const char* name, Vec4 v);
   void set(const char* name, const Mat4& m);
+  void set(const char* name, const glm::mat3& m);
 
  private:
   std::string name_;

@@ -52,7 +52,9 @@ float HeightField::heightAt(float x, float z) const {
   return h00 + v * (h01 - h00) + u * (h11 - h01);
 }
 
-MeshData HeightField::buildMesh() const {
+MeshData HeightField::buildMesh() const { return buildMesh(0, 0, params_.resolution, params_.resolution); }
+
+MeshData HeightField::buildMesh(int i0, int j0, int i1, int j1) const {
   MeshData m;
   float cosLimit = std::cos(glm::radians(params_.slopeLimit));
   auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
@@ -65,8 +67,8 @@ MeshData HeightField::buildMesh() const {
     color = glm::mix(color, params_.slopeColor, steep);
     m.addTriangle(a, b, c, {0, 1, 0}, color);
   };
-  for (int j = 0; j < params_.resolution; ++j)
-    for (int i = 0; i < params_.resolution; ++i) {
+  for (int j = std::max(j0, 0); j < std::min(j1, params_.resolution); ++j)
+    for (int i = std::max(i0, 0); i < std::min(i1, params_.resolution); ++i) {
       face(point(i, j), point(i + 1, j), point(i + 1, j + 1));
       face(point(i, j), point(i + 1, j + 1), point(i, j + 1));
     }

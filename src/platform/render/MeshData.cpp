@@ -25,16 +25,19 @@ void MeshData::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Vec4 color)
 }
 
 void MeshData::grow(Vec3 p) {
+  radius_ = -1;
   min_ = glm::min(min_, p);
   max_ = glm::max(max_, p);
 }
 
 float MeshData::boundingRadius() const {
+  if (radius_ >= 0) return radius_;
   if (vertices_.empty()) return 0;
   Vec3 c = boundsCenter();
   float r2 = 0;
   for (const MeshVertex& v : vertices_) r2 = std::max(r2, glm::dot(v.position - c, v.position - c));
-  return std::sqrt(r2);
+  radius_ = std::sqrt(r2);
+  return radius_;
 }
 
 }  // namespace ws

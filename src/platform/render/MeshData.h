@@ -34,6 +34,7 @@ class MeshData {
   void grow(Vec3 p);
   std::vector<MeshVertex> vertices_;
   Vec3 min_{1e30f}, max_{-1e30f};
+  mutable float radius_ = -1;  // worked out on first use
 };
 
 }  // namespace ws

@@ -169,6 +169,17 @@ std::vector<Camera*> RenderSystem::camerasByDepth() const {
   return list;
 }
 
+// The first camera on the screen clears (or paints the sky over) the whole frame itself, so the
+// frame need not be cleared before it: a full-screen clear is a large share of a software frame.
+bool RenderSystem::firstScreenCameraCoversAll(const std::vector<Camera*>& byDepth) const {
+  for (Camera* c : byDepth) {
+    if (c->targetTexture) continue;
+    bool clears = c->clearFlags == CameraClearFlags::Skybox || c->clearFlags == CameraClearFlags::SolidColor;
+    return clears && c->rect.x <= 0 && c->rect.y <= 0 && c->rect.x + c->rect.z >= 1 && c->rect.y + c->rect.w >= 1;
+  }
+  return false;
+}
+
 void RenderSystem::drawCamera(Camera& camera) {
   SceneView view;
   view.renderers = &renderers_.items();
@@ -194,10 +205,12 @@ void RenderSystem::renderFrame() {
   for (Camera* c : order)
     if (c->targetTexture) drawCamera(*c);
   glBindFramebuffer(GL_FRAMEBUFFER, frame_->glFramebuffer());
-  glViewport(0, 0, width(), height());
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!firstScreenCameraCoversAll(order)) {
+    glViewport(0, 0, width(), height());
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (Camera* c : order)
     if (!c->targetTexture) drawCamera(*c);
   quads_.clear();

@@ -117,6 +117,7 @@ class RenderSystem : public EngineSystem {
   void ensureFrameTarget();
   void drawCamera(Camera& camera);
   std::vector<Camera*> camerasByDepth() const;
+  bool firstScreenCameraCoversAll(const std::vector<Camera*>& byDepth) const;
   RgbImage readBound(int width, int height) const;
 
   Engine& engine_;

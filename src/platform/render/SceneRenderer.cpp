@@ -102,8 +102,13 @@ void SceneRenderer::draw(const Camera& camera, const SceneView& view) {
   GLsizei w = static_cast<GLsizei>(std::lround(r.z)), h = static_cast<GLsizei>(std::lround(r.w));
   if (w <= 0 || h <= 0) return;
   glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
+  // A camera clears only its own rectangle; a full-size one needs no scissor (faster clears).
+  Vec2 target = camera.targetSize();
+  bool whole = x <= 0 && y <= 0 && static_cast<float>(w) >= target.x && static_cast<float>(h) >= target.y;
+  if (!whole) {
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+  }
   clear(camera);
   Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
   drawMeshes(camera, view, viewProj);
@@ -150,21 +155,26 @@ void SceneRenderer::drawMeshes(const Camera& camera, const SceneView& view, cons
   Vec3 eye = camera.transform().position();
   std::vector<Opaque> opaque;
   std::vector<Transparent> transparent;
+  std::vector<std::shared_ptr<const MeshData>> pieces;
   for (Renderer* rend : *view.renderers) {
     if (!layerVisible(camera, *rend)) continue;
-    auto data = rend->mesh();
-    if (!data || data->empty()) continue;
+    pieces.clear();
+    rend->drawnMeshes(pieces);
+    if (pieces.empty()) continue;
     Mat4 m = rend->worldMatrix();
-    Vec3 center = Vec3(m * Vec4(data->boundsCenter(), 1));
     float scale = std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-    if (!frustum.sphereVisible(center, data->boundingRadius() * scale)) continue;
     int flags = (rend->drawLit() ? 1 : 0) | (glm::determinant(glm::mat3(m)) < 0 ? 2 : 0);
     MeshInstance inst{m, rend->drawColor()};
-    GpuMesh* gpu = gpuMesh(data);
-    if (rend->drawAlpha())
-      transparent.push_back({gpu, flags, glm::distance(center, eye), inst});
-    else
-      opaque.push_back({gpu, flags, inst});
+    for (const auto& data : pieces) {
+      if (data->empty()) continue;
+      Vec3 center = Vec3(m * Vec4(data->boundsCenter(), 1));
+      if (!frustum.sphereVisible(center, data->boundingRadius() * scale)) continue;
+      GpuMesh* gpu = gpuMesh(data);
+      if (rend->drawAlpha())
+        transparent.push_back({gpu, flags, glm::distance(center, eye), inst});
+      else
+        opaque.push_back({gpu, flags, inst});
+    }
   }
   std::stable_sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
     return a.mesh != b.mesh ? a.mesh < b.mesh : a.flags < b.flags;
@@ -212,11 +222,10 @@ void SceneRenderer::drawMeshes(const Camera& camera, const SceneView& view, cons
 }
 
 void SceneRenderer::drawSky(const Camera& camera, const SceneView& view) {
-  // The view's rotation only: the sky is infinitely far away.
-  Mat4 rotationOnly = glm::inverse(math::trs(Vec3(0), camera.transform().rotation(), Vec3(1)));
-  Mat4 inv = glm::inverse(camera.projectionMatrix() * rotationOnly);
+  float up = camera.orthographic ? 0.0f : std::tan(glm::radians(camera.fieldOfView) / 2);
   skyShader_.use();
-  skyShader_.set("uInvViewProj", inv);
+  skyShader_.set("uRotation", glm::mat3_cast(camera.transform().rotation()));
+  skyShader_.set("uTanHalf", Vec2(up * camera.aspect(), up));
   skyShader_.set("uTop", Vec3(view.atmosphere.skyTopColor));
   skyShader_.set("uHorizon", Vec3(view.atmosphere.skyHorizonColor));
   skyShader_.set("uGround", Vec3(view.atmosphere.groundColor));

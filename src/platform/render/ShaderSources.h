@@ -3,7 +3,9 @@
 namespace ws {
 
 struct ShaderSources {
-  // Flat-shaded meshes, one draw per mesh shape with per-instance placement and colour.
+  // Flat-shaded meshes, one draw per mesh shape with per-instance placement and colour. Each
+  // face's vertices share its normal, so lighting per vertex is exact and the per-pixel work of
+  // a software rasteriser stays at one interpolated colour.
   static constexpr const char* meshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -14,24 +16,6 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec4 world = model * vec4(aPos, 1.0);
-  // Inverse transpose of a rotation-scale matrix: M * S^-2.
-  vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
-  vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-12)));
-  vWorld = world.xyz;
-  vColor = aColor * iColor;
-  gl_Position = uViewProj * world;
-}
-)";
-  static constexpr const char* meshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform int uLit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -39,39 +23,51 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-  vec3 c = vColor.rgb;
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPos, 1.0);
+  vec4 base = aColor * iColor;
+  vec3 c = base.rgb;
   if (uLit == 1) {
-    float d = max(dot(normalize(vNormal), -uSunDir), 0.0);
-    c *= uAmbient + uSunColor * d;
+    // Inverse transpose of a rotation-scale matrix: M * S^-2.
+    vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
+    vec3 n = normalize(mat3(model) * (aNormal / max(s2, vec3(1e-12))));
+    c *= uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
   }
-  float fd = uFogDensity * length(vWorld - uEye);
-  c = mix(uFogColor, c, exp(-fd * fd));
-  fragColor = vec4(c, vColor.a);
+  float fd = uFogDensity * length(world.xyz - uEye);
+  vColor = vec4(mix(uFogColor, c, exp(-fd * fd)), base.a);
+  gl_Position = uViewProj * world;
 }
+)";
+  static constexpr const char* meshFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
   // The sky gradient, drawn behind everything at the far plane.
   static constexpr const char* skyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat3 uRotation;  // camera to world
+uniform vec2 uTanHalf;   // tangent of half the field of view, across and up
+out vec3 vDir;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
+  // The view direction through a screen point is linear across the screen, so it can be
+  // interpolated and only normalised per pixel.
+  vDir = uRotation * vec3(p * uTanHalf, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
   static constexpr const char* skyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-  vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(p.xyz / p.w);
-  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6)) : mix(uHorizon, uGround, min(-dir.y * 4.0, 1.0));
+  float y = normalize(vDir).y;
+  vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uGround, min(-y * 4.0, 1.0));
   fragColor = vec4(c, 1.0);
 }
 )";
