@@ -1,0 +1,179 @@
+#include "hunt/AINPC.h"
+
+#include "audio/AudioMgr.h"
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/SaveManangr.h"
+#include "hunt/AnimalPlaySound.h"
+#include "hunt/FSM.h"
+#include "hunt/GroundProbe.h"
+#include "hunt/NpcPoint.h"
+#include "hunt/WaveManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace ws {
+
+AINPC::AINPC() = default;
+AINPC::~AINPC() = default;
+
+void AINPC::m_start() {
+  GameObject& go = gameObject();
+  agent = go.getComponent<NavMeshAgent>();
+  ws::AnimalPlaySound* sound = go.getComponent<ws::AnimalPlaySound>();
+  AnimalPlaySound = sound ? sound : go.addComponent<ws::AnimalPlaySound>();
+
+  if (NavMeshAgent* a = agent.get()) {
+    a->stoppingDistance = 2;
+    a->angularSpeed = 250;
+    if (_nPC && _nPC->Fish == 1) a->baseOffset = engine().random().range(-3.0f, 3.5f);
+  }
+
+  _ani = go.getComponentInChildren<Animator>(true);
+  aiSatus = AiSatus::Wander;
+
+  idel.speed = 0;
+  Attack.speed = 0;
+  if (WaveManager* waves = WaveManager::Current(); waves && waves->NpcPoint)
+    Walk.Dir = 2 * waves->NpcPoint->randomRange;
+  Walk.speed = 1;
+  Run.Dir = 50;
+  Run.speed = 4;
+
+  fSM = std::make_unique<ws::FSM>(*this, _ani.get(), agent.get());
+  fSM->Loadinfo();
+
+  float hp = static_cast<float>(50 + 2 * (GameManager::Get()->level / 20));
+  currHP = hp;
+  if (_nPC) _nPC->HP = hp;
+
+  go.setTag(Constant::NpcTag);
+  go.setLayer(Constant::Npclayer);
+}
+
+GameObject* AINPC::target() const { return target_.get(); }
+Animator* AINPC::animator() const { return _ani.get(); }
+
+void AINPC::LoadInfo() { StartPos = transform().position(); }
+
+void AINPC::start() { CutAi(aiSatus); }
+
+void AINPC::M_Update() {
+  if (IsEnable || aiSatus == AiSatus::Dead) return;
+  if (Animator* a = _ani.get()) {
+    float agentSpeed = agent ? agent->speed : 0;
+    float blend = agentSpeed == 0 ? 0.0f : (agentSpeed > Walk.speed ? 1.0f : 0.5f);
+    a->setFloat(Constant::ColliderVector, blend);
+  }
+  if (fSM) fSM->Update();
+  if (IsMove && IsMoving()) {
+    IsMove = false;
+    NavMeshAgent* a = agent.get();
+    a->speed = 0;
+    a->setVelocity(Vec3(0));
+    a->acceleration = 0;
+    a->setStopped(true);
+  }
+  ApplyStatus();
+}
+
+void AINPC::CutAi(AiSatus status) {
+  if (!fSM) return;
+  switch (status) {
+    case AiSatus::Idel: fSM->CutStatus(AniType::Idel); break;
+    case AiSatus::Wander: fSM->CutStatus(AniType::Walk); break;
+    case AiSatus::Flee: fSM->CutStatus(AniType::Run); break;
+    case AiSatus::Attack: fSM->CutStatus(AniType::Attack); break;
+    default: break;
+  }
+}
+
+void AINPC::ApplyStatus() {
+  switch (aiSatus) {
+    case AiSatus::Idel:
+    case AiSatus::Wander:
+    case AiSatus::Flee: CutAi(aiSatus); break;
+    case AiSatus::Dead:
+      if (Animator* a = _ani.get()) a->setTrigger(Constant::Dead);
+      break;
+    case AiSatus::Attack: break;
+  }
+}
+
+void AINPC::Damage(Transform& from, float damage) {
+  if (AudioMgr::_instance) AudioMgr::_instance->PlayHit(transform());
+  target_ = &from.gameObject();
+  if (currHP <= 0) return;
+
+  const int damageLevel = GameManager::Get()->attributeDamage_Lv();
+  float d = damage + damage * (static_cast<float>((damageLevel - 1) * 2) / 100.0f);
+  if (isLocktagret) d *= 0.5f;
+
+  WaveManager::Get()->Flee(transform());
+
+  if (d >= currHP) {
+    Die();
+    return;
+  }
+  if (ws::AnimalPlaySound* sound = AnimalPlaySound.get()) sound->Eating();
+  currHP -= d;
+  if (SaveManangr::Get()->PlayerInfo.Level > 10) {
+    if (_nPC && currHP <= _nPC->HP * 0.5f) aiSatus = AiSatus::Flee;
+  } else {
+    if (fSM) fSM->ResetStatus();
+    aiSatus = AiSatus::Wander;
+  }
+}
+
+void AINPC::Die() {
+  currHP = 0;
+  if (NavMeshAgent* a = agent.get()) a->setEnabled(false);
+  if (Component* b = box.get()) b->setEnabled(false);
+  if (_nPC && _nPC->Fish == 1) {
+    if (Component* b = box.get()) b->setEnabled(true);
+  } else {
+    SettleOnGround();
+  }
+  aiSatus = AiSatus::Dead;
+  ApplyStatus();
+  WaveManager::Get()->RemoveNpc(this);
+  if (ws::AnimalPlaySound* sound = AnimalPlaySound.get()) sound->Death();
+}
+
+void AINPC::SettleOnGround() {
+  Vec3 p = transform().position();
+  if (auto ground = GroundProbe::heightAt(engine(), p)) transform().setPosition(Vec3(p.x, *ground, p.z));
+}
+
+void AINPC::SetAgentDestination(Vec3 targetPos, float speed) {
+  IsMove = true;
+  NavMeshAgent* a = agent.get();
+  if (!a) return;
+  a->setStopped(false);
+  a->speed = speed;
+  a->acceleration = speed;
+  a->setDestination(targetPos);
+}
+
+float AINPC::GetHpRatio() const { return _nPC ? currHP / _nPC->HP : 0.0f; }
+
+bool AINPC::IsMoving() const {
+  NavMeshAgent* a = agent.get();
+  return a && a->isActiveAndEnabled() && !a->pathPending() && a->remainingDistance() < a->stoppingDistance;
+}
+
+void AINPC::onCollisionEnter(const Collision&) {
+  if (aiSatus == AiSatus::Dead) LieStill();
+}
+
+void AINPC::onCollisionStay(const Collision&) {
+  if (aiSatus == AiSatus::Dead) LieStill();
+}
+
+void AINPC::LieStill() {
+  if (Component* b = box.get()) b->setEnabled(false);
+}
+
+}  // namespace ws

@@ -1,0 +1,89 @@
+#pragma once
+// One animal of a hunt: its hit points, score and behaviour status. Set up by the wave manager
+// at spawn (m_start), driven by it once a frame (M_Update), hit by the player's weapons
+// (Damage). It decides after each hit whether the animal dies, bolts or wanders on, and maps
+// its status onto its state machine.
+#include <cstdint>
+#include <memory>
+
+#include "core/NPC.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace ws {
+
+class AnimalPlaySound;
+class Animator;
+class FSM;
+class GameObject;
+class NavMeshAgent;
+
+class AINPC : public Component {
+ public:
+  enum class AiSatus : int32_t { Idel = 0, Wander = 1, Flee = 2, Attack = 3, Dead = 4 };
+
+  // Tuning of one state kind.
+  struct AnizData {
+    float speed = 1;     // agent speed
+    float anispeed = 1;  // animation playback speed
+    int32_t count = 1;   // animation variants (idle poses for the idle tuning)
+    float waitTime = 4;  // seconds to linger after arriving
+    float Dir = 10;      // how far targets lie
+  };
+
+  AINPC();
+  ~AINPC() override;
+
+  AnizData idel;
+  AnizData Walk;
+  AnizData Run;
+  AnizData Attack;
+  bool isLocktagret = false;  // of the level's new kind: half damage, its own kill tip
+  AiSatus aiSatus = AiSatus::Idel;
+  Ref<Component> Rigidbody;  // added when a water animal dies
+  Ref<NavMeshAgent> agent;
+  float currHP = 100;
+  std::shared_ptr<ws::NPC> _nPC;
+  Vec3 StartPos{0};     // where it was placed: the centre of its wandering
+  bool IsEnable = false;  // set in a template to leave the animal undriven
+  int32_t score_ = 0;
+
+  // Spawn set-up, before the animal is placed and activated.
+  void m_start();
+  void LoadInfo();
+  void M_Update();
+  // A hit of `damage` points dealt from `target` (the weapon rig or projectile's source).
+  void Damage(Transform& target, float damage);
+  void SetAgentDestination(Vec3 targetPos, float speed);
+  float GetHpRatio() const;
+  // Arrived: the agent is enabled, has no path pending and is within its stopping distance.
+  bool IsMoving() const;
+  void CutAi(AiSatus status);
+
+  // The object of the transform passed with the last hit.
+  GameObject* target() const;
+  ws::FSM* fsm() const { return fSM.get(); }
+  Animator* animator() const;
+  Component* boxCollider() const { return box.get(); }
+
+  void start() override;
+  void onCollisionEnter(const Collision& collision) override;
+  void onCollisionStay(const Collision& collision) override;
+
+ private:
+  void ApplyStatus();
+  void Die();
+  // Leaves a fallen land animal on the ground under it.
+  void SettleOnGround();
+  void LieStill();
+
+  Ref<Component> box;
+  Ref<ws::AnimalPlaySound> AnimalPlaySound;
+  Ref<Animator> _ani;
+  Ref<GameObject> target_;
+  std::unique_ptr<ws::FSM> fSM;
+  bool IsMove = false;
+};
+
+}  // namespace ws

@@ -1,0 +1,21 @@
+#pragma once
+// Wandering: walk to a random point near the start position, linger there while an idle pose
+// blends in over the first half of the wait, then walk on to the next point.
+#include <cstdint>
+
+#include "hunt/AniStatus.h"
+
+namespace ws {
+
+class Walk : public AniStatus {
+ public:
+  Walk(ws::AniType type, ws::FSM& fsm, ws::AINPC& animal);
+
+  int32_t IdelIndex = 0;  // the idle pose of this stop
+
+  void Start() override;
+  void Update() override;
+  void Quit() override;
+};
+
+}  // namespace ws

@@ -1,0 +1,250 @@
+#include "hunt/WaveManager.h"
+
+#include <algorithm>
+
+#include "audio/AudioMgr.h"
+#include "core/GameManager.h"
+#include "core/MyGame.h"
+#include "core/Resource.h"
+#include "core/SaveManangr.h"
+#include "hunt/AINPC.h"
+#include "hunt/NpcPoint.h"
+#include "hunt/Utils.h"
+#include "platform/core/Log.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/tween/Tweens.h"
+
+namespace ws {
+
+namespace {
+// The only scene whose animals come from the water pool.
+constexpr const char* kWaterScene = "scene_4";
+
+int32_t killGold(const NPC& kind) { return 100 + 10 * (kind.LockLevel / 2); }
+}  // namespace
+
+WaveManager* WaveManager::_instance = nullptr;
+
+WaveManager* WaveManager::Get() {
+  if (_instance) return _instance;
+  GameObject* go = Engine::get().createObject("WaveManager");
+  _instance = go->addComponent<WaveManager>();
+  return _instance;
+}
+
+void WaveManager::awake() {
+  // Someone may ask for the instance before the first frame (the home screen's weapon choice).
+  if (!_instance) _instance = this;
+}
+
+void WaveManager::start() {
+  _instance = this;
+  isOver = false;
+  if (AudioMgr::_instance) AudioMgr::_instance->PlayBgAudio(engine().scenes().activeSceneName(), 0.7f, true);
+  LoadWaveAndPlayer();
+  SetLight();
+}
+
+void WaveManager::update() {
+  if (!isOver) return;
+  // A copy: an animal may leave the list while the others are driven.
+  std::vector<Ref<AINPC>> animals = NpcList;
+  for (const Ref<AINPC>& animal : animals)
+    if (AINPC* a = animal.get()) a->M_Update();
+}
+
+void WaveManager::onDestroy() {
+  light_Tween.kill();
+  if (_instance == this) _instance = nullptr;
+}
+
+Transform* WaveManager::SiteChild(const std::vector<Ref<GameObject>>& sites, const char* field) const {
+  if (pointindex < 0 || pointindex >= static_cast<int32_t>(sites.size()) || !sites[pointindex]) {
+    logError("{}: {} has no site {} (it lists {})", gameObject().name(), field, pointindex, sites.size());
+    return nullptr;
+  }
+  Transform* child = sites[pointindex]->transform().find("1");
+  if (!child) logError("{}: {}[{}] ({}) has no child \"1\"", gameObject().name(), field, pointindex,
+                       sites[pointindex]->name());
+  return child;
+}
+
+Transform* WaveManager::PlayerPoint() const { return playerpoint ? &playerpoint->transform() : nullptr; }
+
+void WaveManager::LoadWaveAndPlayer() {
+  NpcList.clear();
+  GameManager* gm = GameManager::Get();
+  level = MyGame::FindLevel(gm->level);
+  // Past the last authored level there is no record: the level number itself sets the target.
+  const int32_t L = level ? level->ID : gm->level;
+  if (!level) logWarning("{}: no level record {}; the hunt uses the level number alone", gameObject().name(), gm->level);
+
+  if (_PlayerTran.empty()) {
+    logError("{}: the scene has no spawn sites (_PlayerTran is empty)", gameObject().name());
+    return;
+  }
+  pointindex = engine().random().range(0, static_cast<int>(_PlayerTran.size()));
+  Transform* area = SiteChild(_WaveTran, "_WaveTran");
+  NpcPoint = area ? area->gameObject().getComponent<ws::NpcPoint>() : nullptr;
+  if (area && !NpcPoint) logError("{}: child \"1\" of _WaveTran[{}] has no NpcPoint", gameObject().name(), pointindex);
+
+  const PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  LoadWeapon(gm->gunid != 0 ? gm->gunid : profile.mainWeapon);
+
+  const int32_t P = profile.Level;
+  const int32_t count = P / 5 + 2;
+  const int32_t target = ((L / 5) * 10 + 22) / count * count;
+  gm->LevelmaxScore = target;
+  const int32_t scorePerAnimal = target / count;
+
+  if (!NpcPoint) return;
+  std::shared_ptr<NPC> newAnimal;
+  std::vector<std::shared_ptr<NPC>> kinds = ChooseAnimals(count, scorePerAnimal, newAnimal);
+  SpawnAnimals(kinds, newAnimal);
+  SetPosition();
+}
+
+std::vector<std::shared_ptr<NPC>> WaveManager::ChooseAnimals(int32_t count, int32_t scorePerAnimal,
+                                                              std::shared_ptr<NPC>& newAnimal) {
+  GameManager* gm = GameManager::Get();
+  const int32_t P = SaveManangr::Get()->PlayerInfo.Level;
+  const float pool = engine().scenes().activeSceneName() == kWaterScene ? 1.0f : -1.0f;
+  std::vector<std::shared_ptr<NPC>> candidates;
+  for (const auto& kind : MyGame::nPCs)
+    if (kind->LockLevel <= P && kind->Fish == pool) candidates.push_back(kind);
+
+  std::vector<std::shared_ptr<NPC>> spawn;
+  if (gm->level >= P)
+    if (const LevelLockData* lock = MyGame::FindLevelLock(gm->level))
+      if ((newAnimal = MyGame::FindNpc(lock->npcId))) {
+        newAnimal->Score = static_cast<int32_t>(static_cast<float>(scorePerAnimal) * 1.5f);
+        spawn.push_back(newAnimal);
+      }
+
+  if (candidates.empty()) {
+    logError("{}: no animal kind may appear in scene {} at player level {}", gameObject().name(),
+             engine().scenes().activeSceneName(), P);
+    return spawn;
+  }
+  const int32_t fill = count - static_cast<int32_t>(spawn.size());
+  for (int32_t i = 0; i < fill; ++i) {
+    const auto& kind = candidates[engine().random().range(0, static_cast<int>(candidates.size()))];
+    kind->Score = scorePerAnimal;
+    spawn.push_back(kind);
+  }
+  return spawn;
+}
+
+void WaveManager::SpawnAnimals(const std::vector<std::shared_ptr<NPC>>& kinds, const std::shared_ptr<NPC>& newAnimal) {
+  Transform& area = _WaveTran[pointindex]->transform();
+  for (const auto& kind : kinds) {
+    std::shared_ptr<Template> tpl = engine().resources().loadTemplate("Npc/" + kind->NpcName);
+    GameObject* go = engine().instantiate(*tpl, &area);
+    go->setActive(false);
+    AINPC* animal = go->getComponent<AINPC>();
+    if (!animal) {
+      logError("{}: template Npc/{} has no AINPC", gameObject().name(), kind->NpcName);
+      engine().destroy(go);
+      continue;
+    }
+    if (newAnimal && kind->ID == newAnimal->ID) animal->isLocktagret = true;
+    animal->_nPC = kind;
+    animal->m_start();
+    animal->score_ = kind->Score;
+    NpcList.push_back(animal);
+  }
+}
+
+void WaveManager::SetPosition() {
+  const Vec3 centre = NpcPoint->transform().localPosition();
+  const float r = NpcPoint->randomRange;
+  for (const Ref<AINPC>& ref : NpcList) {
+    AINPC* animal = ref.get();
+    if (!animal) continue;
+    animal->transform().setLocalPosition(Help::Utils::GetNearRandomPositionOnNavmesh(centre, r, r * 0.5f));
+    animal->LoadInfo();
+    animal->_nPC->Gold = killGold(*animal->_nPC);
+    animal->gameObject().setActive(true);
+  }
+  isOver = true;
+}
+
+void WaveManager::LoadWeapon(int weapon) {
+  if (GameObject* old = gun.get()) engine().destroy(old);
+  gun = nullptr;
+  Transform* point = SiteChild(_PlayerTran, "_PlayerTran");
+  playerpoint = point ? &point->gameObject() : nullptr;
+  if (!point) return;
+
+  Resource* registry = Resource::Get();
+  const GunObj* entry = registry ? registry->Find(weapon) : nullptr;
+  if (!entry || !entry->obj) {
+    logError("{}: the scene's weapon registry has no rig for weapon {}", gameObject().name(), weapon);
+    return;
+  }
+  GameObject* rig = engine().instantiate(*entry->obj.tpl, point);
+  gun = rig;
+  rig->transform().setLocalScale(Vec3(1));
+  rig->transform().setLocalPosition(point->localPosition());
+  rig->transform().setRotation(point->rotation());
+}
+
+void WaveManager::RemoveNpc(AINPC* emeraldAISystem) {
+  auto it = std::find_if(NpcList.begin(), NpcList.end(),
+                         [emeraldAISystem](const Ref<AINPC>& r) { return r.get() == emeraldAISystem; });
+  if (NpcList.empty() || it == NpcList.end()) return;
+  NpcList.erase(it);
+  GameManager* gm = GameManager::Get();
+  if (emeraldAISystem->_nPC) gm->golg_ += killGold(*emeraldAISystem->_nPC);
+  gm->Score(gm->Score() + emeraldAISystem->score_);
+}
+
+void WaveManager::Flee(Transform& pos) {
+  SaveManangr* save = SaveManangr::Get();
+  if (!save->hanlerData.ISFlee || save->PlayerInfo.Level < save->hanlerData.FleeLevel) return;
+  const Vec3 at = pos.position();
+  for (const Ref<AINPC>& ref : NpcList) {
+    AINPC* animal = ref.get();
+    if (!animal || &animal->transform() == &pos) continue;
+    if (math::distance(animal->transform().position(), at) < 6 && engine().random().range(0, 4) == 2)
+      animal->aiSatus = AINPC::AiSatus::Flee;
+  }
+}
+
+void WaveManager::SeductionTips() {
+  for (const Ref<AINPC>& ref : NpcList) {
+    AINPC* animal = ref.get();
+    if (!animal || animal->currHP <= 0) continue;
+    animal->aiSatus = AINPC::AiSatus::Wander;
+    if (NavMeshAgent* agent = animal->agent.get()) {
+      agent->setDestination(animal->StartPos);
+      agent->speed = animal->Run.speed;
+    }
+  }
+}
+
+void WaveManager::SetLight() {
+  GameObject* sun = engine().findWithTag("Light");
+  light_ = sun;
+  Transform* point = PlayerPoint();
+  if (!sun || !point) return;
+  const Vec3 euler = sun->transform().localEulerAngles();
+  const float yaw = point->localEulerAngles().y;
+  sun->transform().setLocalEulerAngles(Vec3(euler.x, yaw - 60, euler.z));
+  maxRotate = yaw + 30;
+  minRotate = yaw - 60;
+  Ref<GameObject> sunRef = sun;
+  light_Tween = Tweens::to(
+                    this, [this] { return minRotate; }, [this](float v) { minRotate = v; }, maxRotate, 50)
+                    .setEase(Ease::Linear)
+                    .onUpdate([this, sunRef, euler] {
+                      if (GameObject* s = sunRef.get()) s->transform().setLocalEulerAngles(Vec3(euler.x, minRotate, euler.z));
+                    });
+}
+
+}  // namespace ws
