@@ -3,20 +3,22 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/anim/Animator.h"
+
 namespace ws {
 
 class Settings;
 
 class Constant {
  public:
-  // Animation parameters of the animal and weapon controllers.
-  static inline const std::string Idel = "Idel_ID";
-  static inline const std::string Attack_id = "Attack";
-  static inline const std::string Attack_Tri = "AttackTri";
-  static inline const std::string Dead = "Dead";
-  static inline const std::string ColliderVector = "ColliderVector";
-  static inline const std::string Wait = "Wait";
-  static inline const std::string Draw = "Draw";
+  // Animation parameter ids of the animal and weapon controllers, from their names.
+  static inline const int Idel = Animator::stringToHash("Idel_ID");
+  static inline const int Attack_id = Animator::stringToHash("Attack");
+  static inline const int Attack_Tri = Animator::stringToHash("AttackTri");
+  static inline const int Dead = Animator::stringToHash("Dead");
+  static inline const int ColliderVector = Animator::stringToHash("ColliderVector");
+  static inline const int Wait = Animator::stringToHash("Wait");
+  static inline const int Draw = Animator::stringToHash("Draw");
 
   static inline const std::string DataName = "/Data";
   static inline const std::string NpcTag = "Npc";
