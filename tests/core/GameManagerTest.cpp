@@ -6,6 +6,7 @@
 
 #include "GameCoreFixture.h"
 #include "audio/AudioMgr.h"
+#include "core/LevelSceneRule.h"
 #include "core/SaveManangr.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -217,6 +218,28 @@ TEST_F(GameManagerFixture, LoadSceneFollowsTheLevelSceneRule) {
   EXPECT_EQ(engine->scenes().activeSceneName(), "Scene_2");
   gm->LoadScene(12);  // no such level: nothing to load
   EXPECT_EQ(engine->scenes().activeSceneName(), "Scene_2");
+}
+
+TEST_F(GameManagerFixture, TheSceneRuleReadsTheProfilesLevelForTheOverride) {
+  auto db = std::make_shared<GameDB>();
+  for (int id = 1; id <= 30; ++id) {
+    auto l = std::make_shared<Level>();
+    l->ID = id;
+    l->SceneName = "scene_4";
+    db->levels.push_back(l);
+  }
+  auto wolf = std::make_shared<NPC>();
+  wolf->ID = 8;
+  wolf->LockLevel = 22;
+  db->nPCs.push_back(wolf);
+  MyGame::Use(db);
+  PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  profile.Level = 21;
+  EXPECT_EQ(LevelSceneRule::SceneFor(12), "Scene_4");
+  profile.Level = 22;  // introduces the wolf
+  EXPECT_EQ(LevelSceneRule::SceneFor(12), "Scene_1");
+  EXPECT_EQ(LevelSceneRule::SceneFor(3), "scene_4");
+  EXPECT_EQ(LevelSceneRule::SceneFor(31), "");
 }
 
 TEST_F(GameManagerFixture, TheInstanceGoesWithItsObject) {
