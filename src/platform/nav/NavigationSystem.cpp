@@ -81,7 +81,7 @@ void NavigationSystem::setNavMesh(std::shared_ptr<NavMeshData> mesh) {
   rebuildCrowd(std::max(kFirstCrowdCapacity, static_cast<int>(agents_.size()) * 2));
   for (NavMeshAgent* a : agents_) {
     a->placeTried_ = false;
-    place(*a);
+    place(*a, true);
   }
 }
 
@@ -219,8 +219,10 @@ void NavigationSystem::addAgent(NavMeshAgent& agent) {
   agent.slot_ = static_cast<int>(agents_.size());
   agents_.push_back(&agent);
   agent.placeTried_ = false;
-  // During a scene load the mesh may not be baked yet; the bake places every agent.
-  if (!pendingBake_) place(agent);
+  // During a scene load the mesh may not be baked yet; the bake places every agent. An agent
+  // that is not near the mesh yet is told so only if it is still away at the next step: a
+  // clone is often enabled at its template's spot before the game puts it in its place.
+  if (!pendingBake_) place(agent, true);
 }
 
 void NavigationSystem::removeAgent(NavMeshAgent& agent) {
@@ -234,13 +236,14 @@ void NavigationSystem::removeAgent(NavMeshAgent& agent) {
   agent.slot_ = -1;
 }
 
-bool NavigationSystem::place(NavMeshAgent& agent) {
+bool NavigationSystem::place(NavMeshAgent& agent, bool quiet) {
   if (!crowd_ || agent.crowdIndex_ >= 0) return agent.crowdIndex_ >= 0;
   const Vec3 standing = agent.transform().position();
   const Vec3 onMesh = standing - Vec3(0, agent.baseOffset, 0);
   const float side = std::max(agent.radius * 2, 1.0f);
   Vec3 nearest;
   if (!nearestPoly(onMesh, Vec3(side, std::max(agent.height, 2.0f) + std::abs(agent.baseOffset), side), nearest)) {
+    if (quiet) return false;
     if (!agent.placeTried_ || agent.triedAt_ != standing)
       logWarning("navigation agent on {}: no navigation mesh near ({:.2f}, {:.2f}, {:.2f})",
                  agent.gameObject().name(), standing.x, standing.y, standing.z);

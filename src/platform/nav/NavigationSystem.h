@@ -67,8 +67,9 @@ class NavigationSystem : public EngineSystem {
 
   void addAgent(NavMeshAgent& agent);
   void removeAgent(NavMeshAgent& agent);
-  // Puts an enabled agent into the crowd near where its transform stands.
-  bool place(NavMeshAgent& agent);
+  // Puts an enabled agent into the crowd near where its transform stands; unless `quiet`, a
+  // failure is logged once for each spot it is tried at.
+  bool place(NavMeshAgent& agent, bool quiet = false);
   // Moves a placed agent to the mesh point nearest `point` at once.
   bool teleport(NavMeshAgent& agent, Vec3 point);
   unsigned int nearestPoly(Vec3 point, Vec3 halfExtents, Vec3& nearest) const;

@@ -218,6 +218,16 @@ TEST_F(Agent, AnAgentAwayFromTheMeshWaitsUntilItIsPutOnIt) {
   deer->transform().setPosition(ground(10, 10));
   frames(1);
   EXPECT_TRUE(deer->isOnNavMesh());
+
+  // Enabled away from the mesh and put in its place before the frame runs: nothing to report.
+  Log::startCapture();
+  NavMeshAgent* hare = spawn({-100, 0, -100}, "Hare");
+  hare->transform().setPosition(ground(12, 12));
+  frames(1);
+  lines = Log::captured();
+  Log::stopCapture();
+  EXPECT_TRUE(hare->isOnNavMesh());
+  EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(Agent, ACrowdLargerThanItsFirstCapacityKeepsEveryAgentGoing) {
