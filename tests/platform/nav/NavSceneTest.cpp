@@ -72,6 +72,8 @@ TEST_F(NavScene, ASceneFileBakesItsGroundAndItsAgentsWalkAroundObstacles) {
   EXPECT_NEAR(deer->nextPosition().y, 0, 0.06f) << "the mesh lies on the flat ground";
   EXPECT_NEAR(deer->transform().position().y, deer->nextPosition().y + 0.25f, 1e-4f);
   ASSERT_TRUE(deer->setDestination({10, 0, 0}));
+  engine.step(1.0f / 60);
+  EXPECT_GT(deer->remainingDistance(), 21) << "measured along the way round the rock, not straight through";
   float farthestSideways = 0;
   for (int i = 0; i < 60 * 20; ++i) {
     engine.step(1.0f / 60);
