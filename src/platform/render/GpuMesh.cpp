@@ -34,6 +34,18 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::drawInstances(uint32_t instanceBuffer, int firstInstance, int count) const {
   if (count <= 0 || vertexCount_ == 0) return;
+  bindInstance(instanceBuffer, firstInstance);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, count);
+}
+
+void GpuMesh::drawSections(uint32_t instanceBuffer, int instance, const std::vector<int>& firsts,
+                           const std::vector<int>& counts) const {
+  if (firsts.empty()) return;
+  bindInstance(instanceBuffer, instance);
+  glMultiDrawArrays(GL_TRIANGLES, firsts.data(), counts.data(), static_cast<GLsizei>(firsts.size()));
+}
+
+void GpuMesh::bindInstance(uint32_t instanceBuffer, int firstInstance) const {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   GLsizei stride = sizeof(MeshInstance);
@@ -41,7 +53,6 @@ void GpuMesh::drawInstances(uint32_t instanceBuffer, int firstInstance, int coun
   for (int c = 0; c < 4; ++c)
     glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + sizeof(Vec4) * c));
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
-  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, count);
 }
 
 }  // namespace ws

@@ -52,10 +52,10 @@ float HeightField::heightAt(float x, float z) const {
   return h00 + v * (h01 - h00) + u * (h11 - h01);
 }
 
-MeshData HeightField::buildMesh() const { return buildMesh(0, 0, params_.resolution, params_.resolution); }
-
-MeshData HeightField::buildMesh(int i0, int j0, int i1, int j1) const {
+MeshData HeightField::buildMesh(int chunkCells) const {
   MeshData m;
+  int res = params_.resolution;
+  chunkCells = std::max(chunkCells, 1);
   float cosLimit = std::cos(glm::radians(params_.slopeLimit));
   auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
     Vec3 n = glm::normalize(glm::cross(b - a, c - a));
@@ -67,10 +67,14 @@ MeshData HeightField::buildMesh(int i0, int j0, int i1, int j1) const {
     color = glm::mix(color, params_.slopeColor, steep);
     m.addTriangle(a, b, c, {0, 1, 0}, color);
   };
-  for (int j = std::max(j0, 0); j < std::min(j1, params_.resolution); ++j)
-    for (int i = std::max(i0, 0); i < std::min(i1, params_.resolution); ++i) {
-      face(point(i, j), point(i + 1, j), point(i + 1, j + 1));
-      face(point(i, j), point(i + 1, j + 1), point(i, j + 1));
+  for (int cj = 0; cj < res; cj += chunkCells)
+    for (int ci = 0; ci < res; ci += chunkCells) {
+      for (int j = cj; j < std::min(cj + chunkCells, res); ++j)
+        for (int i = ci; i < std::min(ci + chunkCells, res); ++i) {
+          face(point(i, j), point(i + 1, j), point(i + 1, j + 1));
+          face(point(i, j), point(i + 1, j + 1), point(i, j + 1));
+        }
+      m.endSection();
     }
   return m;
 }

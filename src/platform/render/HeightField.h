@@ -28,10 +28,8 @@ class HeightField {
   // Height of the surface at a local point; points outside take the nearest edge.
   float heightAt(float x, float z) const;
   float gridHeight(int i, int j) const { return heights_[index(i, j)]; }
-  MeshData buildMesh() const;
-  // The faces of cells [i0, i1) x [j0, j1) only: the terrain draws in chunks so that the parts
-  // out of view cost nothing.
-  MeshData buildMesh(int i0, int j0, int i1, int j1) const;
+  // In sections of `chunkCells` x `chunkCells` cells, so the parts out of view cost nothing.
+  MeshData buildMesh(int chunkCells = 16) const;
   // Shared-vertex triangles, each wound so that cross(b - a, c - a) points up.
   void collectTriangles(std::vector<Vec3>& verts, std::vector<int>& indices, Vec3 offset) const;
   const HeightFieldParams& params() const { return params_; }

@@ -24,6 +24,20 @@ void MeshData::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Vec4 color)
   addTriangle(a, c, d, outward, color);
 }
 
+void MeshData::endSection() {
+  int first = sections_.empty() ? 0 : sections_.back().first + sections_.back().count;
+  int count = static_cast<int>(vertices_.size()) - first;
+  if (count <= 0) return;
+  Vec3 lo(1e30f), hi(-1e30f);
+  for (int i = first; i < first + count; ++i) {
+    lo = glm::min(lo, vertices_[i].position);
+    hi = glm::max(hi, vertices_[i].position);
+  }
+  MeshSection s{first, count, (lo + hi) * 0.5f, 0};
+  for (int i = first; i < first + count; ++i) s.radius = std::max(s.radius, glm::distance(vertices_[i].position, s.center));
+  sections_.push_back(s);
+}
+
 void MeshData::grow(Vec3 p) {
   radius_ = -1;
   min_ = glm::min(min_, p);

@@ -7,6 +7,13 @@
 
 namespace ws {
 
+// A run of faces that is culled on its own (a chunk of terrain).
+struct MeshSection {
+  int first = 0, count = 0;  // vertices
+  Vec3 center{0};
+  float radius = 0;
+};
+
 struct MeshVertex {
   Vec3 position{0};
   Vec3 normal{0, 1, 0};
@@ -29,12 +36,16 @@ class MeshData {
   // Radius of a sphere about the bounds' centre that holds every vertex.
   float boundingRadius() const;
   Vec3 boundsCenter() const { return (min_ + max_) * 0.5f; }
+  // Closes a section over the faces added since the last one.
+  void endSection();
+  const std::vector<MeshSection>& sections() const { return sections_; }
 
  private:
   void grow(Vec3 p);
   std::vector<MeshVertex> vertices_;
   Vec3 min_{1e30f}, max_{-1e30f};
   mutable float radius_ = -1;  // worked out on first use
+  std::vector<MeshSection> sections_;
 };
 
 }  // namespace ws

@@ -23,6 +23,8 @@ OverlayRenderer::OverlayRenderer() : shader_("overlay", ShaderSources::overlayVe
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, textured)));
   glBindVertexArray(0);
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -48,9 +50,12 @@ void OverlayRenderer::draw(const OverlayList& quads, int width, int height) {
   };
   std::vector<Run> runs;
   for (const OverlayQuad& q : quads) {
-    uint32_t tex = q.texture ? q.texture->glTexture() : white_;
-    if (!tex) tex = white_;
-    if (runs.empty() || runs.back().texture != tex) runs.push_back({tex, static_cast<int>(vertices_.size()), 0});
+    uint32_t tex = q.texture ? q.texture->glTexture() : 0;
+    // Plain quads draw with whatever texture is bound, so they never break a run.
+    if (runs.empty() || (tex && runs.back().texture != tex && runs.back().texture != white_))
+      runs.push_back({tex ? tex : white_, static_cast<int>(vertices_.size()), 0});
+    else if (tex && runs.back().texture == white_)
+      runs.back().texture = tex;
     Vec2 p[4];
     if (q.rotated) {
       for (int i = 0; i < 4; ++i) p[i] = q.corners[i];
@@ -64,7 +69,7 @@ void OverlayRenderer::draw(const OverlayList& quads, int width, int height) {
     bool flip = q.texture && q.texture->isRenderTarget();
     float v0 = flip ? 1 - q.uvMin.y : q.uvMin.y, v1 = flip ? 1 - q.uvMax.y : q.uvMax.y;
     Vec2 uv[4] = {{q.uvMin.x, v0}, {q.uvMax.x, v0}, {q.uvMax.x, v1}, {q.uvMin.x, v1}};
-    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({p[i], uv[i], q.color, q.clip});
+    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({p[i], uv[i], q.color, q.clip, tex ? 1.0f : 0.0f});
     runs.back().count += 6;
   }
   glViewport(0, 0, width, height);

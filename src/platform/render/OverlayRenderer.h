@@ -25,6 +25,7 @@ class OverlayRenderer {
     Vec2 uv;
     Vec4 color;
     Vec4 clip;
+    float textured;  // 0: plain colour, so it can join a run of any texture
   };
   GlShader shader_;
   uint32_t vao_ = 0, vbo_ = 0, white_ = 0;

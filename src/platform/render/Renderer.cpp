@@ -16,10 +16,6 @@ Material& Renderer::material() {
   return *sharedMaterial;
 }
 
-void Renderer::drawnMeshes(std::vector<std::shared_ptr<const MeshData>>& out) {
-  if (auto m = mesh()) out.push_back(std::move(m));
-}
-
 Mat4 Renderer::worldMatrix() const { return transform().localToWorld(); }
 
 void Renderer::onEnable() { engine().system<RenderSystem>().renderers().add(this); }

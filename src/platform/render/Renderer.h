@@ -2,7 +2,6 @@
 // Base of the components that draw a mesh (MeshRenderer, Terrain): the material fields and
 // the hand-over to the render system while enabled.
 #include <memory>
-#include <vector>
 
 #include "platform/render/Material.h"
 #include "platform/render/MeshData.h"
@@ -27,8 +26,6 @@ class Renderer : public Component {
 
   // The geometry in the object's space; null draws nothing.
   virtual std::shared_ptr<const MeshData> mesh() = 0;
-  // What is drawn: the mesh, or several pieces of it that are culled one by one.
-  virtual void drawnMeshes(std::vector<std::shared_ptr<const MeshData>>& out);
   virtual Mat4 worldMatrix() const;
 
   void onEnable() override;

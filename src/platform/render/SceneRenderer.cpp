@@ -41,6 +41,13 @@ struct Opaque {
   MeshInstance instance;
 };
 
+struct Sectioned {
+  GpuMesh* mesh;
+  int flags;
+  MeshInstance instance;
+  std::vector<int> firsts, counts;  // visible sections
+};
+
 struct Transparent {
   GpuMesh* mesh;
   int flags;
@@ -155,25 +162,30 @@ void SceneRenderer::drawMeshes(const Camera& camera, const SceneView& view, cons
   Vec3 eye = camera.transform().position();
   std::vector<Opaque> opaque;
   std::vector<Transparent> transparent;
-  std::vector<std::shared_ptr<const MeshData>> pieces;
+  std::vector<Sectioned> sectioned;
   for (Renderer* rend : *view.renderers) {
     if (!layerVisible(camera, *rend)) continue;
-    pieces.clear();
-    rend->drawnMeshes(pieces);
-    if (pieces.empty()) continue;
+    auto data = rend->mesh();
+    if (!data || data->empty()) continue;
     Mat4 m = rend->worldMatrix();
+    Vec3 center = Vec3(m * Vec4(data->boundsCenter(), 1));
     float scale = std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+    if (!frustum.sphereVisible(center, data->boundingRadius() * scale)) continue;
     int flags = (rend->drawLit() ? 1 : 0) | (glm::determinant(glm::mat3(m)) < 0 ? 2 : 0);
     MeshInstance inst{m, rend->drawColor()};
-    for (const auto& data : pieces) {
-      if (data->empty()) continue;
-      Vec3 center = Vec3(m * Vec4(data->boundsCenter(), 1));
-      if (!frustum.sphereVisible(center, data->boundingRadius() * scale)) continue;
-      GpuMesh* gpu = gpuMesh(data);
-      if (rend->drawAlpha())
-        transparent.push_back({gpu, flags, glm::distance(center, eye), inst});
-      else
-        opaque.push_back({gpu, flags, inst});
+    GpuMesh* gpu = gpuMesh(data);
+    if (!data->sections().empty() && !rend->drawAlpha()) {
+      Sectioned s{gpu, flags, inst, {}, {}};
+      for (const MeshSection& sec : data->sections())
+        if (frustum.sphereVisible(Vec3(m * Vec4(sec.center, 1)), sec.radius * scale)) {
+          s.firsts.push_back(sec.first);
+          s.counts.push_back(sec.count);
+        }
+      if (!s.firsts.empty()) sectioned.push_back(std::move(s));
+    } else if (rend->drawAlpha()) {
+      transparent.push_back({gpu, flags, glm::distance(center, eye), inst});
+    } else {
+      opaque.push_back({gpu, flags, inst});
     }
   }
   std::stable_sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
@@ -184,6 +196,7 @@ void SceneRenderer::drawMeshes(const Camera& camera, const SceneView& view, cons
   instances_.clear();
   for (const Opaque& o : opaque) instances_.push_back(o.instance);
   for (const Transparent& t : transparent) instances_.push_back(t.instance);
+  for (const Sectioned& t : sectioned) instances_.push_back(t.instance);
   if (instances_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)), instances_.data(),
@@ -206,6 +219,15 @@ void SceneRenderer::drawMeshes(const Camera& camera, const SceneView& view, cons
     while (j < opaque.size() && opaque[j].mesh == opaque[i].mesh && opaque[j].flags == opaque[i].flags) ++j;
     drawRun(opaque[i].mesh, opaque[i].flags, static_cast<int>(i), static_cast<int>(j - i));
     i = j;
+  }
+  // Big sectioned meshes (the ground) last: what stands on them hides part of them.
+  int sectionBase = static_cast<int>(opaque.size() + transparent.size());
+  for (size_t i = 0; i < sectioned.size(); ++i) {
+    meshShader_.set("uLit", sectioned[i].flags & 1);
+    glFrontFace(sectioned[i].flags & 2 ? GL_CCW : GL_CW);
+    sectioned[i].mesh->drawSections(instanceBuffer_, sectionBase + static_cast<int>(i), sectioned[i].firsts,
+                                    sectioned[i].counts);
+    ++drawCalls_;
   }
   if (!transparent.empty()) {
     glEnable(GL_BLEND);

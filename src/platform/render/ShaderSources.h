@@ -107,12 +107,15 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
+layout(location = 4) in float aTextured;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vClip;
+flat out float vTextured;
 void main() {
   vUv = aUv;
+  vTextured = aTextured;
   vColor = aColor;
   vClip = aClip;
   gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
@@ -122,13 +125,14 @@ void main() {
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vClip;
+flat in float vTextured;
 uniform vec2 uScreen;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
   vec2 px = vec2(gl_FragCoord.x, uScreen.y - gl_FragCoord.y);
   if (px.x < vClip.x || px.y < vClip.y || px.x > vClip.z || px.y > vClip.w) discard;
-  fragColor = texture(uTex, vUv) * vColor;
+  fragColor = vTextured > 0.5 ? texture(uTex, vUv) * vColor : vColor;
 }
 )";
 };

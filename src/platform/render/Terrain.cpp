@@ -19,7 +19,6 @@ const HeightField& Terrain::field() {
     field_ = std::make_unique<HeightField>(params());
     builtParams_ = params();
     mesh_.reset();
-    chunks_.clear();
   }
   return *field_;
 }
@@ -37,17 +36,6 @@ std::shared_ptr<const MeshData> Terrain::mesh() {
   const HeightField& f = field();
   if (!mesh_) mesh_ = std::make_shared<MeshData>(f.buildMesh());
   return mesh_;
-}
-
-void Terrain::drawnMeshes(std::vector<std::shared_ptr<const MeshData>>& out) {
-  const HeightField& f = field();
-  if (chunks_.empty()) {
-    int res = f.params().resolution;
-    for (int j = 0; j < res; j += kChunkCells)
-      for (int i = 0; i < res; i += kChunkCells)
-        chunks_.push_back(std::make_shared<MeshData>(f.buildMesh(i, j, i + kChunkCells, j + kChunkCells)));
-  }
-  out.insert(out.end(), chunks_.begin(), chunks_.end());
 }
 
 Mat4 Terrain::worldMatrix() const { return glm::translate(Mat4(1), transform().position()); }

@@ -23,16 +23,12 @@ class Terrain : public Renderer, public HeightFieldParams {
   void collectTriangles(std::vector<Vec3>& verts, std::vector<int>& indices);
   const HeightField& field();
 
-  // The whole ground as one mesh (drawing uses the chunks).
   std::shared_ptr<const MeshData> mesh() override;
-  void drawnMeshes(std::vector<std::shared_ptr<const MeshData>>& out) override;
-  static constexpr int kChunkCells = 16;
   Mat4 worldMatrix() const override;
 
  private:
   std::unique_ptr<HeightField> field_;
   std::shared_ptr<const MeshData> mesh_;
-  std::vector<std::shared_ptr<const MeshData>> chunks_;
   HeightFieldParams builtParams_;
 };
 
