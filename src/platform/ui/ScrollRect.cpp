@@ -91,7 +91,10 @@ void ScrollRect::onInitializePotentialDrag(PointerEventData&) { velocity = Vec2(
 
 void ScrollRect::onBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::Button::Left || !isActiveAndEnabled() || !content) return;
-  if (!pointerLocal(e, pointerStart_)) return;
+  // From the press, so the content stays under the finger through the drag threshold.
+  PointerEventData atPress = e;
+  atPress.position = e.pressPosition;
+  if (!pointerLocal(atPress, pointerStart_)) return;
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
 }

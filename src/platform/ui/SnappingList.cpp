@@ -169,7 +169,10 @@ void SnappingList::onInitializePotentialDrag(PointerEventData&) { velocity_ = 0;
 
 void SnappingList::onBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::Button::Left || count_ == 0) return;
-  if (!pointerAlong(e, dragStartAlong_)) return;
+  // From the press, so the entries stay under the finger through the drag threshold.
+  PointerEventData atPress = e;
+  atPress.position = e.pressPosition;
+  if (!pointerAlong(atPress, dragStartAlong_)) return;
   dragging_ = true;
   snapping_ = false;
   settled_ = false;

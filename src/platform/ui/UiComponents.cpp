@@ -108,7 +108,7 @@ void registerUiComponents(ComponentRegistry& registry) {
   auto image = registry.add<Image>("Image");
   graphicFields(image);
   image.field("sprite", &Image::sprite)
-      .field("type", &Image::type)
+      .field("imageType", &Image::type)  // "type" names the component in content
       .field("fillMethod", &Image::fillMethod)
       .field("fillAmount", &Image::fillAmount)
       .field("fillOrigin", &Image::fillOrigin)

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ws {
@@ -71,7 +73,50 @@ std::vector<UiPointer> UiEventSystem::takeFed() {
   return out;
 }
 
-void UiEventSystem::inputStep() { process(source_ ? source_() : takeFed()); }
+void UiEventSystem::inputStep() {
+  process(source_ ? source_() : !fed_.empty() ? takeFed() : fromInput());
+  reportToInput();
+}
+
+std::vector<UiPointer> UiEventSystem::fromInput() const {
+  std::vector<UiPointer> out;
+  auto* input = engine_.findSystem<InputSystem>();
+  if (!input) return out;
+  if (input->touchSupported()) {
+    for (const Touch& t : input->touches()) {
+      UiPointer p;
+      p.id = t.fingerId;
+      p.position = t.position;
+      bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+      p.down = !ended;
+      p.pressedThisFrame = t.phase == TouchPhase::Began;
+      p.releasedThisFrame = ended;
+      p.hovers = false;
+      out.push_back(p);
+    }
+    return out;
+  }
+  UiPointer mouse;
+  mouse.position = input->mousePosition();
+  mouse.down = input->getMouseButton(0);
+  mouse.pressedThisFrame = input->getMouseButtonDown(0);
+  mouse.releasedThisFrame = input->getMouseButtonUp(0);
+  out.push_back(mouse);
+  return out;
+}
+
+// A hidden cursor shows again over something that can be clicked.
+void UiEventSystem::reportToInput() const {
+  auto* input = engine_.findSystem<InputSystem>();
+  if (!input) return;
+  GameObject* over = hoveredObject(0);
+  bool clickable = false;
+  if (GameObject* target = handlerOf<IPointerClickHandler>(over)) {
+    clickable = true;
+    for (Selectable* s : target->getComponents<Selectable>()) clickable = clickable && s->isInteractable();
+  }
+  input->setPointerOverInteractive(clickable);
+}
 
 void UiEventSystem::process(const std::vector<UiPointer>& pointers) {
   if (pointers.empty() && states_.empty()) return;

@@ -30,7 +30,8 @@ class UiEventSystem : public EngineSystem {
 
   float dragThreshold = 10;  // screen pixels
 
-  // Where the pointer states come from each frame. By default: the pointers fed below.
+  // Where the pointer states come from each frame. By default: the pointers fed below if any
+  // were, else the input system's mouse (or its touches on a touch screen).
   void setPointerSource(PointerSource source) { source_ = std::move(source); }
   // The state of a pointer from the next frame on; its pressed and released flags count once.
   void feedPointer(const UiPointer& pointer);
@@ -53,6 +54,8 @@ class UiEventSystem : public EngineSystem {
   };
 
   std::vector<UiPointer> takeFed();
+  std::vector<UiPointer> fromInput() const;
+  void reportToInput() const;
   void processPointer(const UiPointer& pointer, const UiFrame& frame);
   void hover(PointerState& st, GameObject* target);
   void press(PointerState& st, GameObject* hit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -14,7 +15,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine), fonts_(engine.settings()) 
   FontLibrary::declareSettings(engine.settings());
 }
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() { *alive_ = false; }
 
 void UiSystem::setScreenSize(Vec2 size) {
   if (size.x > 0 && size.y > 0) screen_ = size;
@@ -41,9 +42,12 @@ const UiFrame& UiSystem::layout() {
   return frame_;
 }
 
+// Runs after the renderer's step: when it drew, the interface was laid out for that; headless
+// frames lay it out here so positions stay current for the game.
 void UiSystem::renderStep() {
   registerOverlay();
-  layout();
+  if (auto* render = engine_.findSystem<RenderSystem>()) setScreenSize(Vec2(render->width(), render->height()));
+  if (!laidOutForDrawing_) layout();
 }
 
 bool UiSystem::screenToLocal(const GameObject& go, Vec2 screenPoint, Vec2& local) const {
@@ -51,11 +55,9 @@ bool UiSystem::screenToLocal(const GameObject& go, Vec2 screenPoint, Vec2& local
 }
 
 void UiSystem::buildOverlay(OverlayList& out, int screenWidth, int screenHeight) {
-  Vec2 size(screenWidth, screenHeight);
-  if (size != screen_ || frame_.screen() != size) {
-    setScreenSize(size);
-    layout();
-  }
+  setScreenSize(Vec2(screenWidth, screenHeight));
+  layout();
+  laidOutForDrawing_ = true;
   atlas_.beginFrame();
   QuadWriter writer(out, atlas_, fonts_, static_cast<float>(screenHeight));
   const auto& nodes = frame_.nodes();
@@ -68,9 +70,16 @@ void UiSystem::buildOverlay(OverlayList& out, int screenWidth, int screenHeight)
   writer.finishGlyphs();
 }
 
-// The renderer draws the interface over the cameras once it exists; headless runs never make one.
+// The renderer draws the interface over the cameras once it exists.
 void UiSystem::registerOverlay() {
   if (overlayRegistered_) return;
+  auto* render = engine_.findSystem<RenderSystem>();
+  if (!render) return;
+  std::weak_ptr<bool> alive = alive_;
+  render->addOverlaySource(0, [this, alive](OverlayList& out, int w, int h) {
+    if (auto a = alive.lock(); a && *a) buildOverlay(out, w, h);
+  });
+  overlayRegistered_ = true;
 }
 
 }  // namespace ws

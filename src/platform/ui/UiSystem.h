@@ -25,8 +25,9 @@ class UiSystem : public EngineSystem {
 
   explicit UiSystem(Engine& engine);
   ~UiSystem() override;
-  int order() const override { return -50; }
+  int order() const override { return -50; }  // after the renderer has drawn (it lays out itself)
   void renderStep() override;
+  void endOfFrame() override { laidOutForDrawing_ = false; }
 
   // The size the interface is laid out for: the window's, once something is rendered.
   Vec2 screenSize() const { return screen_; }
@@ -61,6 +62,9 @@ class UiSystem : public EngineSystem {
   GlyphAtlas atlas_;
   UiActions actions_;
   bool overlayRegistered_ = false;
+  bool laidOutForDrawing_ = false;
+  // Lets the renderer's copy of the overlay source know this system is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ws
