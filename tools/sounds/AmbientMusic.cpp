@@ -16,7 +16,7 @@ Signal forest(Rng& rng) {
   LoopBed bed(kLoopSeconds, rng);
   bed.pad({{50, 57, 62, 66, 69}, {47, 54, 62, 66, 69}, {43, 50, 59, 62, 66}, {45, 52, 59, 62, 64}}, PadStyle{});
   bed.wind({250, 600, 0.9f, 0.08f, 3});
-  bed.birds(34, 0.09f);
+  bed.birds(34, 0.055f);
   bed.chimes({62, 66, 69, 74, 76, 78, 81}, 9, 0.05f, true);
   return bed.finish(0.5f, 0.7f);
 }
@@ -29,7 +29,7 @@ Signal grassland(Rng& rng) {
   bed.pad({{45, 52, 57, 59, 64}, {41, 48, 57, 60, 64}, {48, 55, 60, 62, 64}, {43, 50, 59, 62, 64}}, pad);
   bed.wind({350, 1100, 1.4f, 0.22f, 5});
   bed.crickets(9, 0.025f);
-  bed.birds(10, 0.06f, 1.2f);  // a lark or two high up
+  bed.birds(10, 0.04f, 1.2f);  // a lark or two high up
   return bed.finish(0.45f, 0.7f);
 }
 
@@ -54,7 +54,7 @@ Signal autumn(Rng& rng) {
   bed.pad({{48, 55, 62, 63, 67}, {44, 51, 60, 63, 67}, {51, 58, 62, 67, 70}, {46, 53, 58, 62, 67}}, pad);
   bed.wind({2500, 6000, 0.8f, 0.05f, 6});  // dry leaves stirring
   bed.wind({250, 700, 1.0f, 0.1f, 3});
-  bed.birds(10, 0.06f, 0.8f);
+  bed.birds(10, 0.04f, 0.8f);
   for (float at : {5.0f, 5.45f, 5.9f, 19.0f, 19.5f}) {  // crows far off
     Call caw;
     caw.seconds = 0.3f;
@@ -78,9 +78,9 @@ Signal lake(Rng& rng) {
   pad.cutoff = 1000;
   pad.saw = 0.35f;
   bed.pad({{41, 48, 57, 60, 64}, {38, 45, 53, 57, 64}, {46, 53, 57, 62, 65}, {48, 55, 60, 62, 67}}, pad);
-  bed.lapping(14, 0.18f);
+  bed.lapping(14, 0.32f);
   bed.wind({200, 500, 0.8f, 0.05f, 2});
-  bed.birds(12, 0.05f);
+  bed.birds(12, 0.03f);
   for (auto [at, pan] : {std::pair{8.0f, -0.5f}, {23.0f, 0.6f}}) {  // a loon across the water
     Glide loon;
     loon.startHz = 620;
@@ -116,7 +116,8 @@ Signal home(Rng& rng) {
     for (int k = 0; k < 16; ++k) {
       int noteIndex = pattern[k % 8];
       float hz = midiHz(static_cast<float>(chords[c][static_cast<size_t>(noteIndex)] + 12));
-      Signal p = pluck(hz, 1.6f, 0.45f, rng, kMusicRate);
+      Signal p = pluck(hz, 1.6f, 0.3f, rng, kMusicRate);
+      lowpass(p, 4000);
       float accent = k % 4 == 0 ? 1.0f : 0.7f;
       bed.call(p, each * static_cast<float>(c) + eighth * static_cast<float>(k), 0.09f * accent,
                -0.3f + 0.6f * static_cast<float>(noteIndex) / 4);
@@ -124,7 +125,7 @@ Signal home(Rng& rng) {
   for (size_t c = 0; c < chords.size(); ++c)  // the bass on each change
     bed.call(pluck(midiHz(static_cast<float>(chords[c][0] - 12)), 4.0f, 0.3f, rng, kMusicRate),
              each * static_cast<float>(c), 0.16f, 0);
-  bed.birds(8, 0.04f);
+  bed.birds(8, 0.025f);
   return bed.finish(0.4f, 0.7f);
 }
 

@@ -44,17 +44,17 @@ Signal dirt(Rng& rng) {
 }
 
 Signal metal(Rng& rng) {
-  Signal s = Signal::mono(1.6f);
+  Signal s = Signal::mono(2.2f);
   float f = rng.range(1050, 1200);
   // A steel plate: inharmonic partials, two of them beating against near twins.
-  s.mix(struck({{f, 0.55f, 1.0f},
-                {f * 1.006f, 0.5f, 0.6f},
-                {f * 2.32f, 0.35f, 0.55f},
-                {f * 4.25f, 0.22f, 0.35f},
-                {f * 4.27f, 0.2f, 0.2f},
-                {f * 6.63f, 0.12f, 0.2f},
-                {f * 9.38f, 0.07f, 0.12f}},
-               1.5f, 1.5f, rng),
+  s.mix(struck({{f, 0.38f, 1.0f},
+                {f * 1.006f, 0.34f, 0.6f},
+                {f * 2.32f, 0.25f, 0.55f},
+                {f * 4.25f, 0.16f, 0.35f},
+                {f * 4.27f, 0.15f, 0.2f},
+                {f * 6.63f, 0.09f, 0.2f},
+                {f * 9.38f, 0.05f, 0.12f}},
+               2.1f, 1.5f, rng),
         0, 0.8f);
   s.mix(noiseBurst(burst(0.05f, 0.004f, 7000, 3000, FilterMode::High), rng), 0, 1.2f);
   s.mix(thump(400, 200, 0.01f, 0.02f, 0.1f), 0, 0.4f);
@@ -78,9 +78,10 @@ Signal concrete(Rng& rng) {
   chips.fade = 0.12f;
   chips.length = 0.7f;
   s.mix(grains(chips, rng), 0, 0.55f);
-  NoiseBurst dust = burst(0.6f, 0.15f, 4000, 2000, FilterMode::High);
-  dust.attack = 0.02f;
-  s.mix(noiseBurst(dust, rng), 0.01f, 0.08f);
+  NoiseBurst dust = burst(0.4f, 0.06f, 5000, 2500, FilterMode::Band);
+  dust.attack = 0.01f;
+  s.mix(noiseBurst(dust, rng), 0.01f, 0.05f);
+  lowpass(s, 11000);
   return finish(s, 0.25f);
 }
 
@@ -138,6 +139,7 @@ Signal water(Rng& rng) {
   drops.fade = 0.25f;
   drops.length = 0.9f;
   s.mix(grains(drops, rng), 0, 0.25f);
+  lowpass(s, 8000);
   return finish(s, 0.15f);
 }
 
@@ -161,6 +163,7 @@ Signal flesh(Rng& rng, float body, float wetness) {
   spatter.length = 0.3f;
   s.mix(grains(spatter, rng), 0, wetness * 0.5f);
   saturate(s, 1.5f);
+  lowpass(s, 4500);
   return finish(s, 0.08f);
 }
 

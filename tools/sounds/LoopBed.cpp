@@ -119,8 +119,8 @@ void LoopBed::birds(int phrases, float level, float pitchScale) {
         g.startHz = hz;
         g.endHz = hz * rng_.range(0.75f, 1.35f);
         g.seconds = rng_.range(0.08f, 0.22f);
-        g.attack = 0.01f;
-        g.release = 0.02f;
+        g.attack = g.seconds * 0.3f;  // a whistle swells and fades, it does not switch on
+        g.release = g.seconds * 0.15f;
         phrase.mix(glideTone(g, kMusicRate), t, 1.0f);
         t += g.seconds + rng_.range(0.04f, 0.12f);
         hz = g.endHz * rng_.range(0.9f, 1.15f);
@@ -145,8 +145,8 @@ void LoopBed::birds(int phrases, float level, float pitchScale) {
       g.seconds = rng_.range(0.4f, 0.9f);
       g.vibratoHz = rng_.range(18, 30);
       g.vibratoDepth = 0.08f;
-      g.attack = 0.03f;
-      g.release = 0.05f;
+      g.attack = g.seconds * 0.25f;
+      g.release = g.seconds * 0.15f;
       phrase = glideTone(g, kMusicRate);
     }
     lowpass(phrase, 7000);  // a little distance

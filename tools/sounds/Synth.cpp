@@ -153,6 +153,7 @@ void highpass(Signal& s, float hz, float q) {
 
 void echoes(Signal& s, const std::vector<std::pair<float, float>>& delayAndGain, float dullHz) {
   Signal dry = s;
+  lowpass(dry, dullHz);  // twice: an echo comes back with its edge worn off
   lowpass(dry, dullHz);
   for (auto [delay, gain] : delayAndGain) s.mix(dry, delay, gain);
 }

@@ -138,7 +138,6 @@ Signal rocket(Rng& rng) {
   s.mix(noiseBurst(pop, rng), 0, 0.9f);
   // The motor: a roaring hiss that brightens as it lights, then dulls and fades as it flies off.
   Signal motor = Signal::mono(2.4f);
-  Rng& r = rng;
   Svf band, body;
   for (size_t i = 0; i < motor.frames(); ++i) {
     float t = static_cast<float>(i) / kEffectRate;
@@ -147,10 +146,11 @@ Signal rocket(Rng& rng) {
       band.set(centre, 1.1f, kEffectRate);
       body.set(centre * 0.35f, 0.8f, kEffectRate);
     }
-    float n = r.noise();
-    float env = attackDecay(t, 0.06f, 0.75f);
-    motor.samples[i] = (band.band(n) * 1.2f + body.low(n) * 0.6f) * env;
+    float n = rng.noise();
+    float env = attackDecay(t, 0.06f, 0.55f);
+    motor.samples[i] = (band.band(n) * 0.8f + body.low(n) * 0.9f) * env;
   }
+  lowpass(motor, 6500);  // a roar, not a hiss
   s.mix(motor, 0.02f, 0.9f);
   GrainCloud sputter;
   sputter.count = 90;
@@ -165,6 +165,7 @@ Signal rocket(Rng& rng) {
   echoes(s, {{0.25f, 0.15f}, {0.6f, 0.08f}}, 1200);
   Reverb::apply(s, 0.3f, 0.6f, 0.5f);
   highpass(s, 35);
+  s.fadeEdges(0, 0.4f);
   return finish(s);
 }
 
@@ -205,6 +206,7 @@ Signal explosion(Rng& rng) {
   debris.length = 2.4f;
   s.mix(grains(debris, rng), 0, 0.25f);
   saturate(s, 2.2f);
+  lowpass(s, 9000);
   echoes(s, {{0.32f, 0.25f}, {0.74f, 0.14f}}, 900);
   Reverb::apply(s, 0.4f, 0.75f, 0.6f);
   highpass(s, 25);
