@@ -33,7 +33,9 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
   }
   if (!startVideo(mode, error)) return nullptr;
   std::unique_ptr<Window> w(new Window());
-  w->mode_ = mode;
+  // SDL_VIDEODRIVER=offscreen makes even a window request invisible: report it as what it is.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  w->mode_ = driver && std::string(driver) == "offscreen" ? DisplayMode::Offscreen : mode;
   w->offscreenWidth_ = width;
   w->offscreenHeight_ = height;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -41,7 +43,7 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | (mode == DisplayMode::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | (w->mode_ == DisplayMode::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!w->window_) {
     if (error) *error = std::string("the window cannot be created: ") + SDL_GetError();
