@@ -13,6 +13,7 @@
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/nav/NavComponents.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/TweenComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -33,6 +34,7 @@ void GameSetup::registerAllComponents(Engine& engine) {
   ComponentRegistry& r = engine.registry();
   // Engine types first: game types may take over their fields.
   registerRenderComponents(r);
+  registerPhysicsComponents(r);
   registerNavComponents(r);
   registerAnimComponents(r);
   registerAudioComponents(r);
