@@ -5,6 +5,7 @@
 #include "AnimalCall.h"
 #include "PinkNoise.h"
 #include "Reverb.h"
+#include "SineTable.h"
 #include "Svf.h"
 #include "Synth.h"
 
@@ -34,6 +35,8 @@ Signal padNote(float hz, float hold, const PadStyle& p, Rng& rng) {
   Svf filter;
   filter.set(p.cutoff, 0.7f, rate);
   float lfoHz = rng.range(0.05f, 0.12f), lfoPhase = rng.range(0, kTwoPi);
+  float fall = 1;  // the release, one step a sample
+  const float fallStep = std::exp(-1.0f / (p.release * 0.4f * static_cast<float>(rate)));
   for (size_t i = 0; i < s.frames(); ++i) {
     float t = static_cast<float>(i) / rate;
     float v = 0;
@@ -41,16 +44,15 @@ Signal padNote(float hz, float hold, const PadStyle& p, Rng& rng) {
       float dt = rates[k] / rate;
       ph[k] += dt;
       if (ph[k] >= 1) ph[k] -= 1;
-      v += p.saw * blepSaw(ph[k], dt) + (1 - p.saw) * std::sin(kTwoPi * ph[k]);
+      v += p.saw * blepSaw(ph[k], dt) + (1 - p.saw) * SineTable::at(ph[k]);
     }
     ph[2] += rates[2] / rate;
     if (ph[2] >= 1) ph[2] -= 1;
-    v += 0.5f * std::sin(kTwoPi * ph[2]);
+    v += 0.5f * SineTable::at(ph[2]);
     if (i % 32 == 0)
       filter.set(p.cutoff * (1 + 0.25f * std::sin(kTwoPi * lfoHz * t + lfoPhase)), 0.7f, rate);
-    float env = std::min(1.0f, t / p.attack);
-    if (t > hold) env *= std::exp(-(t - hold) / (p.release * 0.4f));
-    s.samples[i] = filter.low(v) * env;
+    if (t > hold) fall *= fallStep;
+    s.samples[i] = filter.low(v) * std::min(1.0f, t / p.attack) * fall;
   }
   return s;
 }
@@ -85,7 +87,7 @@ void LoopBed::wind(const WindStyle& w) {
   auto gust = [&](size_t i, float offset) {
     float u = static_cast<float>(i) / static_cast<float>(n);
     float g = 0;
-    for (int k = 0; k < 3; ++k) g += std::sin(kTwoPi * cycles[k] * u + phases[k] + offset) / (k + 1);
+    for (int k = 0; k < 3; ++k) g += SineTable::at(cycles[k] * u + (phases[k] + offset) / kTwoPi) / (k + 1);
     return 0.5f + 0.5f * g / 1.83f;
   };
   for (int side = 0; side < 2; ++side) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PinkNoise.h"
+#include "SineTable.h"
 #include "Svf.h"
 
 namespace ws::sounds {
@@ -31,11 +32,12 @@ Signal noiseBurst(const NoiseBurst& b, Rng& rng, int rate) {
 
 Signal thump(float startHz, float endHz, float glideTau, float decay, float length, int rate) {
   Signal s = Signal::mono(length, rate);
-  float phase = 0;
+  float phase = 0;  // in cycles, kept below 1
   for (size_t i = 0; i < s.frames(); ++i) {
     float t = static_cast<float>(i) / rate;
-    phase += kTwoPi * glide(t, startHz, endHz, glideTau) / rate;
-    s.samples[i] = std::sin(phase) * attackDecay(t, 0.002f, decay);
+    phase += glide(t, startHz, endHz, glideTau) / rate;
+    phase -= std::floor(phase);
+    s.samples[i] = SineTable::at(phase) * attackDecay(t, 0.002f, decay);
   }
   return s;
 }
@@ -43,11 +45,12 @@ Signal thump(float startHz, float endHz, float glideTau, float decay, float leng
 Signal struck(const std::vector<Mode>& modes, float length, float strikeNoise, Rng& rng, int rate) {
   Signal s = Signal::mono(length, rate);
   for (const Mode& m : modes) {
-    float phase = rng.range(0, kTwoPi);
-    float step = kTwoPi * m.hz / rate;
+    float phase = rng.unit();  // in cycles, kept below 1
     for (size_t i = 0; i < s.frames(); ++i) {
       float t = static_cast<float>(i) / rate;
-      s.samples[i] += m.gain * std::sin(phase + step * static_cast<float>(i)) * attackDecay(t, 0.0005f, m.decay);
+      s.samples[i] += m.gain * SineTable::at(phase) * attackDecay(t, 0.0005f, m.decay);
+      phase += m.hz / rate;
+      phase -= std::floor(phase);
     }
   }
   if (strikeNoise > 0) {
@@ -80,17 +83,19 @@ Signal grains(const GrainCloud& c, Rng& rng, int rate) {
 
 Signal glideTone(const Glide& g, int rate) {
   Signal s = Signal::mono(g.seconds + g.release * 4, rate);
-  float phase = 0, fmPhase = 0;
+  float phase = 0, fmPhase = 0;  // in cycles, kept below 1
   for (size_t i = 0; i < s.frames(); ++i) {
     float t = static_cast<float>(i) / rate;
     float u = std::clamp(t / g.seconds, 0.0f, 1.0f);
     float hz = g.startHz * std::pow(g.endHz / g.startHz, std::pow(u, g.curve));
-    hz *= 1 + g.vibratoDepth * std::sin(kTwoPi * g.vibratoHz * t);
-    fmPhase += kTwoPi * hz * g.fmRatio / rate;
-    phase += kTwoPi * hz / rate;
+    hz *= 1 + g.vibratoDepth * SineTable::at(g.vibratoHz * t);
+    fmPhase += hz * g.fmRatio / rate;
+    phase += hz / rate;
+    fmPhase -= std::floor(fmPhase);
+    phase -= std::floor(phase);
     float env = std::min(1.0f, t / g.attack);
     if (t > g.seconds) env *= std::exp(-(t - g.seconds) / g.release);
-    s.samples[i] = std::sin(phase + g.fmDepth * std::sin(fmPhase)) * env;
+    s.samples[i] = SineTable::at(phase + g.fmDepth / kTwoPi * SineTable::at(fmPhase)) * env;
   }
   return s;
 }
@@ -121,10 +126,15 @@ Signal pluck(float hz, float seconds, float brightness, Rng& rng, int rate) {
 
 Signal bell(float hz, float seconds, float ratio, float index, float decay, int rate) {
   Signal s = Signal::mono(seconds, rate);
+  float carrier = 0, modulator = 0;  // in cycles, kept below 1
   for (size_t i = 0; i < s.frames(); ++i) {
     float t = static_cast<float>(i) / rate;
-    float mod = index * std::exp(-t / (decay * 0.4f)) * std::sin(kTwoPi * hz * ratio * t);
-    s.samples[i] = std::sin(kTwoPi * hz * t + mod) * attackDecay(t, 0.002f, decay);
+    float mod = index * std::exp(-t / (decay * 0.4f)) * SineTable::at(modulator);
+    s.samples[i] = SineTable::at(carrier + mod / kTwoPi) * attackDecay(t, 0.002f, decay);
+    carrier += hz / rate;
+    modulator += hz * ratio / rate;
+    carrier -= std::floor(carrier);
+    modulator -= std::floor(modulator);
   }
   s.fadeEdges(0, 0.02f);
   return s;

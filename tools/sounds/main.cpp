@@ -12,6 +12,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "SoundCatalog.h"
 #include "WavFile.h"
 
@@ -24,6 +28,10 @@ int makeAll(const std::filesystem::path& folder, const std::vector<const SoundRe
   std::atomic<int> failures{0};
   std::mutex printing;
   auto work = [&] {
+#if defined(__SSE__)
+    // Filter and room tails fade into denormal numbers, which are slow; round them to zero.
+    _mm_setcsr(_mm_getcsr() | 0x8040);
+#endif
     for (size_t i; (i = next++) < todo.size();) {
       const SoundRecipe& r = *todo[i];
       Rng rng = Rng::forName(r.name);
