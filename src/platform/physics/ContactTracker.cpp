@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/core/Log.h"
@@ -52,12 +53,20 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
       events_[it->second].points.push_back({mid, normal, pt.getDistance()});
     }
   }
-  for (auto& [key, idx] : found_)
-    if (touching_.count(key)) events_[idx].phase = Phase::Stay;
+  for (auto& [key, idx] : found_) {
+    auto before = touching_.find(key);
+    if (before == touching_.end()) continue;
+    if (before->second.trigger == events_[idx].pair.trigger)
+      events_[idx].phase = Phase::Stay;
+    else  // a collider became a trigger or stopped being one: the old kind of contact ends
+      events_.push_back(Event{Phase::Exit, before->second, {}});
+  }
   for (auto& [key, pair] : touching_)
     if (!found_.count(key)) events_.push_back(Event{Phase::Exit, pair, {}});
   touching_.clear();
   for (auto& [key, idx] : found_) touching_.emplace(key, events_[idx].pair);
+  // Endings first, so a pair that changed kind ends before it begins again.
+  std::stable_partition(events_.begin(), events_.end(), [](const Event& e) { return e.phase == Phase::Exit; });
 }
 
 void ContactTracker::deliver() {
