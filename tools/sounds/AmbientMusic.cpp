@@ -122,9 +122,12 @@ Signal home(Rng& rng) {
       bed.call(p, each * static_cast<float>(c) + eighth * static_cast<float>(k), 0.09f * accent,
                -0.3f + 0.6f * static_cast<float>(noteIndex) / 4);
     }
-  for (size_t c = 0; c < chords.size(); ++c)  // the bass on each change
-    bed.call(pluck(midiHz(static_cast<float>(chords[c][0] - 12)), 4.0f, 0.3f, rng, kMusicRate),
-             each * static_cast<float>(c), 0.16f, 0);
+  for (size_t c = 0; c < chords.size(); ++c) {  // a soft bass on each change
+    Signal bass = pluck(midiHz(static_cast<float>(chords[c][0] - 12)), 4.0f, 0.2f, rng, kMusicRate);
+    lowpass(bass, 900);
+    lowpass(bass, 900);
+    bed.call(bass, each * static_cast<float>(c), 0.2f, 0);
+  }
   bed.birds(8, 0.025f);
   return bed.finish(0.4f, 0.7f);
 }
