@@ -3,16 +3,89 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <cstring>
+#include <unordered_map>
 
 namespace ws {
 
+namespace {
+
+// Corners are shared between faces; each face takes its colour from its last (provoking) vertex,
+// which it may share only with faces of the same normal and colour. That shades every corner
+// once instead of once per face: on a software renderer vertex work runs on one thread.
+struct Indexed {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+struct KeyHash {
+  size_t operator()(const std::vector<float>& k) const {
+    size_t h = 1469598103934665603ull;
+    for (float f : k) {
+      uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      h = (h ^ bits) * 1099511628211ull;
+    }
+    return h;
+  }
+};
+
+std::vector<float> key(const MeshVertex& v, bool withFace) {
+  auto z = [](float f) { return f == 0.0f ? 0.0f : f; };  // -0 and +0 are one corner
+  std::vector<float> k = {z(v.position.x), z(v.position.y), z(v.position.z)};
+  if (withFace) k.insert(k.end(), {v.normal.x, v.normal.y, v.normal.z, v.color.r, v.color.g, v.color.b, v.color.a});
+  return k;
+}
+
+Indexed shareCorners(const MeshData& data) {
+  Indexed out;
+  std::unordered_map<std::vector<float>, uint32_t, KeyHash> corners, faces;
+  const auto& v = data.vertices();
+  out.indices.reserve(v.size());
+  auto add = [&](const MeshVertex& vert) {
+    out.vertices.push_back(vert);
+    return static_cast<uint32_t>(out.vertices.size() - 1);
+  };
+  for (size_t t = 0; t + 2 < v.size(); t += 3) {
+    int pick = 2;
+    for (int k = 0; k < 3; ++k)
+      if (faces.count(key(v[t + k], true))) {
+        pick = k;
+        break;
+      }
+    auto faceKey = key(v[t + pick], true);
+    auto found = faces.find(faceKey);
+    uint32_t provoking = found != faces.end() ? found->second : add(v[t + pick]);
+    faces.emplace(faceKey, provoking);
+    corners.emplace(key(v[t + pick], false), provoking);
+    for (int k = 1; k <= 2; ++k) {
+      const MeshVertex& c = v[t + (pick + k) % 3];
+      auto ck = key(c, false);
+      auto it = corners.find(ck);
+      uint32_t id = it != corners.end() ? it->second : add(c);
+      corners.emplace(ck, id);
+      out.indices.push_back(id);
+    }
+    out.indices.push_back(provoking);  // rotating the face keeps its winding
+  }
+  return out;
+}
+
+}  // namespace
+
 GpuMesh::GpuMesh(const MeshData& data) : vertexCount_(static_cast<int>(data.vertices().size())) {
+  Indexed mesh = shareCorners(data);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices().size() * sizeof(MeshVertex)),
-               data.vertices().data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  uniqueVertices_ = static_cast<int>(mesh.vertices.size());
   GLsizei stride = sizeof(MeshVertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -28,6 +101,7 @@ GpuMesh::GpuMesh(const MeshData& data) : vertexCount_(static_cast<int>(data.vert
 }
 
 GpuMesh::~GpuMesh() {
+  glDeleteBuffers(1, &ibo_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
 }
@@ -35,14 +109,18 @@ GpuMesh::~GpuMesh() {
 void GpuMesh::drawInstances(uint32_t instanceBuffer, int firstInstance, int count) const {
   if (count <= 0 || vertexCount_ == 0) return;
   bindInstance(instanceBuffer, firstInstance);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, count);
+  glDrawElementsInstanced(GL_TRIANGLES, vertexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 void GpuMesh::drawSections(uint32_t instanceBuffer, int instance, const std::vector<int>& firsts,
                            const std::vector<int>& counts) const {
   if (firsts.empty()) return;
   bindInstance(instanceBuffer, instance);
-  glMultiDrawArrays(GL_TRIANGLES, firsts.data(), counts.data(), static_cast<GLsizei>(firsts.size()));
+  // Every face keeps its three index slots, so vertex runs are index runs.
+  std::vector<const void*> offsets(firsts.size());
+  for (size_t i = 0; i < firsts.size(); ++i)
+    offsets[i] = reinterpret_cast<const void*>(static_cast<size_t>(firsts[i]) * sizeof(uint32_t));
+  glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(), static_cast<GLsizei>(firsts.size()));
 }
 
 void GpuMesh::bindInstance(uint32_t instanceBuffer, int firstInstance) const {

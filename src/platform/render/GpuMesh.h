@@ -25,12 +25,15 @@ class GpuMesh {
   // Draws the given vertex runs of one instance in a single call.
   void drawSections(uint32_t instanceBuffer, int instance, const std::vector<int>& firsts,
                     const std::vector<int>& counts) const;
+  // Index count (three per face) and the corners actually shaded.
   int vertexCount() const { return vertexCount_; }
+  int uniqueVertices() const { return uniqueVertices_; }
 
  private:
   void bindInstance(uint32_t instanceBuffer, int firstInstance) const;
-  uint32_t vao_ = 0, vbo_ = 0;
+  uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
   int vertexCount_ = 0;
+  int uniqueVertices_ = 0;
 };
 
 }  // namespace ws

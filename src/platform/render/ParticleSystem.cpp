@@ -15,6 +15,7 @@ constexpr float kGravity = 9.81f;
 }  // namespace
 
 void ParticleSystem::awake() {
+  random_.seed(static_cast<uint32_t>(seed));
   if (playOnAwake && !playing_) {
     restartCycle();
     playing_ = emitting_ = true;
@@ -151,7 +152,6 @@ void ParticleSystem::collectBillboards(std::vector<Billboard>& out) const {
 }
 
 void ParticleSystem::onEnable() {
-  random_.seed(static_cast<uint32_t>(seed));
   engine().system<RenderSystem>().particleSystems().add(this);
 }
 

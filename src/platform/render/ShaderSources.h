@@ -3,9 +3,9 @@
 namespace ws {
 
 struct ShaderSources {
-  // Flat-shaded meshes, one draw per mesh shape with per-instance placement and colour. Each
-  // face's vertices share its normal, so lighting per vertex is exact and the per-pixel work of
-  // a software rasteriser stays at one interpolated colour.
+  // Flat-shaded meshes, one draw per mesh shape with per-instance placement and colour. A face
+  // is lit and fogged once, at its provoking (last) vertex, which carries the face's normal; the
+  // per-pixel work of a software rasteriser stays at one flat colour.
   static constexpr const char* meshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -23,7 +23,7 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPos, 1.0);
@@ -41,7 +41,7 @@ void main() {
 }
 )";
   static constexpr const char* meshFragment = R"(#version 330 core
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
