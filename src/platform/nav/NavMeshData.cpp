@@ -186,13 +186,15 @@ bool NavMeshData::addTile(const unsigned char* bytes, int size, std::string* err
     dtFree(copy);
     return fail(error, "tile " + std::to_string(header.x) + "," + std::to_string(header.y) + " does not fit the mesh");
   }
-  // The tile's own bounds include its border; the polygons' vertices give the walkable extent.
+  // Across, the polygons' corners give the walkable extent (the tile's bounds include its
+  // border); up and down, only the tile's bounds take in the height detail over hills.
   const auto* verts = reinterpret_cast<const float*>(copy + align4(sizeof(dtMeshHeader)));
   for (int i = 0; i < header.vertCount; ++i) {
-    const Vec3 v(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+    const Vec3 v(verts[i * 3], header.bmin[1], verts[i * 3 + 2]);
+    const Vec3 top(v.x, header.bmax[1], v.z);
     const bool first = tileCount_ == 0 && i == 0;
     boundsMin_ = first ? v : glm::min(boundsMin_, v);
-    boundsMax_ = first ? v : glm::max(boundsMax_, v);
+    boundsMax_ = first ? top : glm::max(boundsMax_, top);
   }
   ++tileCount_;
   polygonCount_ += header.polyCount;

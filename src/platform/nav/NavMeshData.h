@@ -33,6 +33,7 @@ class NavMeshData {
   int tileCount() const { return tileCount_; }
   int polygonCount() const { return polygonCount_; }
   double bakeMilliseconds() const { return bakeMilliseconds_; }
+  // A box holding every walkable point: tight across, loose (the tiles' height range) up and down.
   Vec3 boundsMin() const { return boundsMin_; }
   Vec3 boundsMax() const { return boundsMax_; }
 

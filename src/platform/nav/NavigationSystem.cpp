@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "platform/core/Log.h"
@@ -29,6 +30,7 @@ constexpr int kFirstCrowdCapacity = 64;
 constexpr float kCrowdMaxAgentRadius = 2;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxPathCorners = 256;
+constexpr float kLargestQueryBox = 160;  // half width, in units
 
 float engineRandom() {
   const float v = Engine::get().random().value();
@@ -117,8 +119,23 @@ void NavigationSystem::bakePending() {
 
 // --- queries --------------------------------------------------------------------------------
 
+bool NavigationSystem::boxTouchesMesh(Vec3 center, Vec3 halfExtents) const {
+  const Vec3 margin(2);
+  const Vec3 lo = center - halfExtents, hi = center + halfExtents;
+  return glm::all(glm::lessThanEqual(lo, mesh_->boundsMax() + margin)) &&
+         glm::all(glm::greaterThanEqual(hi, mesh_->boundsMin() - margin));
+}
+
 unsigned int NavigationSystem::nearestPoly(Vec3 point, Vec3 halfExtents, Vec3& nearest) const {
-  if (!query_) return 0;
+  if (!query_ || !boxTouchesMesh(point, halfExtents)) return 0;
+  if (halfExtents.x > kLargestQueryBox || halfExtents.z > kLargestQueryBox) {
+    // Detour visits every tile position under the box: past a few tiles, scanning is cheaper.
+    Vec3 found;
+    const dtPolyRef ref = nearestPolyByScan(point, found);
+    if (!ref || glm::any(glm::greaterThan(glm::abs(found - point), halfExtents))) return 0;
+    nearest = found;
+    return ref;
+  }
   dtPolyRef ref = 0;
   float out[3] = {point.x, point.y, point.z};
   if (dtStatusFailed(query_->findNearestPoly(raw(point), raw(halfExtents), filter_.get(), &ref, out)) || !ref)
@@ -127,26 +144,50 @@ unsigned int NavigationSystem::nearestPoly(Vec3 point, Vec3 halfExtents, Vec3& n
   return ref;
 }
 
-unsigned int NavigationSystem::nearestPolyAnywhere(Vec3 point, Vec3& nearest) const {
-  if (!query_ || !mesh_) return 0;
-  // Far enough on every axis to take in the whole mesh from `point`.
-  const Vec3 reach = glm::max(glm::abs(point - mesh_->boundsMin()), glm::abs(point - mesh_->boundsMax()));
-  Vec3 extents(1, 2, 1);
-  for (;;) {
-    if (dtPolyRef ref = nearestPoly(point, extents, nearest)) {
-      // The box found something; a cube as wide as that distance holds anything nearer.
-      const float d = glm::distance(point, nearest);
-      if (d <= std::min({extents.x, extents.y, extents.z})) return ref;
-      Vec3 better;
-      if (dtPolyRef r2 = nearestPoly(point, Vec3(d), better); r2 && glm::distance(point, better) < d) {
-        nearest = better;
-        return r2;
+unsigned int NavigationSystem::nearestPolyByScan(Vec3 point, Vec3& nearest) const {
+  const dtNavMesh& mesh = mesh_->mesh();
+  double best = std::numeric_limits<double>::infinity();
+  dtPolyRef bestRef = 0;
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh.getTile(t);
+    if (!tile || !tile->header) continue;
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+      const dtPoly* poly = &tile->polys[i];
+      const dtPolyRef ref = base | static_cast<dtPolyRef>(i);
+      // The filter's own test is not exported by the Detour library; this is what it checks.
+      const bool passes = (poly->flags & filter_->getIncludeFlags()) != 0 && (poly->flags & filter_->getExcludeFlags()) == 0;
+      if (poly->getType() != DT_POLYTYPE_GROUND || !passes) continue;
+      float c[3];
+      if (dtStatusFailed(query_->closestPointOnPoly(ref, raw(point), c, nullptr))) continue;
+      // In doubles: from far away, floats cannot tell the nearer polygon.
+      const double d = glm::distance(glm::dvec3(point), glm::dvec3(c[0], c[1], c[2]));
+      if (d < best) {
+        best = d;
+        bestRef = ref;
+        nearest = Vec3(c[0], c[1], c[2]);
       }
-      return ref;
     }
-    if (extents.x >= reach.x && extents.y >= reach.y && extents.z >= reach.z) return 0;
-    extents *= 4.0f;
   }
+  return bestRef;
+}
+
+unsigned int NavigationSystem::nearestPolyAnywhere(Vec3 point, Vec3& nearest) const {
+  if (!query_) return 0;
+  for (Vec3 extents(1, 2, 1); extents.x <= kLargestQueryBox; extents *= 4.0f) {
+    dtPolyRef ref = nearestPoly(point, extents, nearest);
+    if (!ref) continue;
+    // The box found something; a cube as wide as that distance holds anything nearer.
+    const float d = glm::distance(point, nearest);
+    if (d <= std::min({extents.x, extents.y, extents.z})) return ref;
+    Vec3 better;
+    if (dtPolyRef r2 = nearestPoly(point, Vec3(d), better); r2 && glm::distance(point, better) < d) {
+      nearest = better;
+      return r2;
+    }
+    return ref;
+  }
+  return nearestPolyByScan(point, nearest);
 }
 
 std::optional<Vec3> NavigationSystem::samplePosition(Vec3 point, float maxDistance) {

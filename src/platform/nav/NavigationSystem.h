@@ -72,7 +72,10 @@ class NavigationSystem : public EngineSystem {
   bool place(NavMeshAgent& agent, bool quiet = false);
   // Moves a placed agent to the mesh point nearest `point` at once.
   bool teleport(NavMeshAgent& agent, Vec3 point);
+  bool boxTouchesMesh(Vec3 center, Vec3 halfExtents) const;
+  // The polygon nearest `point` within the box, or 0.
   unsigned int nearestPoly(Vec3 point, Vec3 halfExtents, Vec3& nearest) const;
+  unsigned int nearestPolyByScan(Vec3 point, Vec3& nearest) const;
   unsigned int nearestPolyAnywhere(Vec3 point, Vec3& nearest) const;
   void rebuildCrowd(int capacity);
   const dtQueryFilter& filter() const { return *filter_; }

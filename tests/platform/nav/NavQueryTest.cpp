@@ -17,6 +17,7 @@ TEST_F(NavQuery, SamplingFindsTheNearestPointWithinRangeAndNothingBeyond) {
   const Case cases[] = {
       {"above a hill top", {12, 10, 12}, 10, true},
       {"just above the ground", {20, terrain.height(20, 20) + 0.5f, 20}, 1, true},
+      {"on the highest hill top, a short reach", {28, terrain.height(28, 20), 20}, 0.3f, true},
       {"five units off the west edge, short reach", {-5, 0, 20}, 2, false},
       {"five units off the west edge, long reach", {-5, 0, 20}, 8, true},
       {"high in the air", {20, 50, 20}, 10, false},
@@ -90,10 +91,36 @@ TEST_F(NavQuery, RandomPointsLieOnTheMeshWithinTheRadius) {
 }
 
 TEST_F(NavQuery, TheNearestPointIsFoundHoweverFarAway) {
-  std::optional<Vec3> p = nav.nearestPoint({300, 5, 20});
-  ASSERT_TRUE(p);
-  EXPECT_GT(p->x, 38);
-  EXPECT_NEAR(p->z, 20, 1);
+  struct Case {
+    Vec3 point;
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      {{300, 5, 20}, {39.2f, 0, 20}},
+      {{1e7f, 0, 20}, {39.2f, 0, 20}},
+      {{-3, 0, -4}, {0.8f, 0, 0.8f}},
+  };
+  for (const Case& c : cases) {
+    std::optional<Vec3> p = nav.nearestPoint(c.point);
+    ASSERT_TRUE(p) << c.point.x;
+    EXPECT_LT(flatDistance(*p, c.expected), 1) << c.point.x << ", " << c.point.y << ", " << c.point.z;
+  }
+}
+
+TEST_F(NavQuery, FarPointsAndHugeReachesAnswerWithoutSearchingEmptySpace) {
+  EXPECT_FALSE(nav.samplePosition({1e12f, 0, 0}, 1));
+  EXPECT_FALSE(nav.samplePosition({5e5f, 0, 20}, 1e5f));
+  std::optional<Vec3> inside = nav.samplePosition(ground(20, 20), 1e6f);
+  ASSERT_TRUE(inside);
+  EXPECT_LT(glm::distance(*inside, ground(20, 20)), 0.5f);
+  std::optional<Vec3> edge = nav.samplePosition({500, 0, 20}, 1e3f);
+  ASSERT_TRUE(edge);
+  EXPECT_GT(edge->x, 38);
+  EXPECT_TRUE(nav.randomPointAround(ground(20, 20), 1e6f));
+  std::optional<Vec3> below = nav.nearestPoint({20, -5e6f, 20});
+  ASSERT_TRUE(below);
+  EXPECT_LT(below->y, 0.3f) << "from deep below, the nearest ground is low ground";
+  EXPECT_FALSE(nav.samplePosition({NAN, 0, 0}, 5));
 }
 
 }  // namespace
