@@ -74,8 +74,8 @@ bool AudioSystem::openDevice(const AudioConfig& config, std::string& why) {
   }
   device_ = device;
   context_ = context;
-  const ALCchar* spec = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  deviceName_ = spec ? spec : "";
+  const ALCchar* opened = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  deviceName_ = opened ? opened : "";
   recordFile_ = config.output == AudioOutput::Recording ? config.recordFile : std::filesystem::path();
   return true;
 }

@@ -11,14 +11,14 @@
 namespace ws::test {
 namespace {
 
-struct SoundSpec {
+struct ExpectedSound {
   const char* name;
   float minSeconds, maxSeconds;
   float loudestBy;  // a shot, hit or click is at its loudest within this many seconds (0: not struck)
 };
-void PrintTo(const SoundSpec& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const ExpectedSound& s, std::ostream* os) { *os << s.name; }
 
-const SoundSpec kEffects[] = {
+const ExpectedSound kEffects[] = {
     // Asked for by name by the game.
     {"UIClick", 0.03f, 0.4f, 0.08f}, {"shootmiss", 0.2f, 2.0f, 0}, {"Buy", 0.2f, 2.0f, 0},
     {"UI_BUY", 0.2f, 2.0f, 0}, {"UI_SwitchIn", 0.1f, 1.5f, 0}, {"click_1", 0.03f, 0.5f, 0.08f},
@@ -76,26 +76,26 @@ float rmsOf(const AudioClip& c, int channel, int64_t from, int64_t to) {
   return to > from ? static_cast<float>(std::sqrt(sum / static_cast<double>(to - from))) : 0;
 }
 
-class EffectClipTest : public SoundSetTest, public ::testing::WithParamInterface<SoundSpec> {};
+class EffectClipTest : public SoundSetTest, public ::testing::WithParamInterface<ExpectedSound> {};
 
 TEST_P(EffectClipTest, IsAudibleUnclippedMonoAndOfItsLength) {
-  const SoundSpec& spec = GetParam();
-  auto c = clip(spec.name);
+  const ExpectedSound& expected = GetParam();
+  auto c = clip(expected.name);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->name(), spec.name);
+  EXPECT_EQ(c->name(), expected.name);
   EXPECT_EQ(c->channels(), 1) << "effects are placed in the world, so they are mono";
-  EXPECT_GE(c->length(), spec.minSeconds);
-  EXPECT_LE(c->length(), spec.maxSeconds);
+  EXPECT_GE(c->length(), expected.minSeconds);
+  EXPECT_LE(c->length(), expected.maxSeconds);
   float peak = peakOf(*c);
   EXPECT_GT(peak, 0.5f) << "loud enough to be heard at volume 1";
   EXPECT_LT(peak, 0.999f) << "clipped";
   EXPECT_LT(std::abs(c->samples().front()), 200) << "starts without a click";
   EXPECT_LT(std::abs(c->samples().back()), 200) << "ends without a click";
-  if (spec.loudestBy > 0) {
+  if (expected.loudestBy > 0) {
     auto loudest = std::max_element(c->samples().begin(), c->samples().end(),
                                     [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
     float at = static_cast<float>(loudest - c->samples().begin()) / static_cast<float>(c->frequency());
-    EXPECT_LT(at, spec.loudestBy) << "a struck sound is at its loudest straight away";
+    EXPECT_LT(at, expected.loudestBy) << "a struck sound is at its loudest straight away";
     int64_t tenth = c->frequency() / 10;
     EXPECT_LT(rmsOf(*c, 0, c->sampleFrames() - tenth, c->sampleFrames()), rmsOf(*c, 0, 0, tenth) * 0.25f)
         << "and it dies away";
