@@ -20,8 +20,10 @@ GameManager* GameManager::Get() {
 }
 
 void GameManager::awake() {
-  // Made by a scene rather than by Get(): be the instance from the start.
+  // Made by a scene rather than by Get(): be the instance from the start. Kept across loads
+  // from the start too, so that a scene loaded before its first frame does not take it away.
   if (!_instance) _instance = this;
+  engine().dontDestroyOnLoad(&gameObject());
 }
 
 void GameManager::start() {
@@ -96,7 +98,9 @@ Routine GameManager::LoadInBackground(std::string name) {
   co_await Wait::seconds(0.1f);
   std::shared_ptr<AsyncLoad> load = engine().scenes().loadSceneAsync(name);
   load->allowSceneActivation = false;
-  co_await Wait::until([load] { return load->progress() >= 0.9f || load->isDone(); });
+  // Built outside the co_await: GCC 12 destroys a capturing lambda made inside it twice.
+  Wait loaded = Wait::until([load] { return load->progress() >= 0.9f || load->isDone(); });
+  co_await std::move(loaded);
   if (load->isDone()) co_return;
   co_await Wait::seconds(0.1f);
   load->allowSceneActivation = true;

@@ -214,7 +214,9 @@ TEST_F(GameManagerFixture, LoadSceneFollowsTheLevelSceneRule) {
     db->levels.push_back(l);
   }
   MyGame::Use(db);
-  gm->LoadScene(11);
+  Ref<GameManager> alive(gm);
+  gm->LoadScene(11);  // before the game manager's first frame: it stays all the same
+  ASSERT_TRUE(alive);
   EXPECT_EQ(engine->scenes().activeSceneName(), "Scene_2");
   gm->LoadScene(12);  // no such level: nothing to load
   EXPECT_EQ(engine->scenes().activeSceneName(), "Scene_2");
