@@ -117,6 +117,18 @@ TEST_F(Profile, UsesTheSaveKeySetting) {
   EXPECT_FALSE(StringEncryption::TryDecrypt(fileText(), Constant::kDefaultSaveKey) == kNewProfile);
 }
 
+TEST_F(Profile, AKeyTooShortForTheCipherWritesPlainJsonThatLoadsAgain) {
+  engine->settings().set(Constant::kSaveKeySetting, "short");
+  SaveManangr* save = SaveManangr::Get();
+  EXPECT_EQ(fileText(), kNewProfile);
+  save->PlayerInfo.gold = 42;
+  ASSERT_TRUE(save->SetPlayerInfo());
+  save->PlayerInfo.gold = 0;
+  save->GetPlayinfo();
+  EXPECT_EQ(save->PlayerInfo.gold, 42);
+  EXPECT_GE(logLines("not eight single-byte characters"), 1);
+}
+
 TEST_F(Profile, LoadsAFileWrittenWithWrappedBase64Lines) {
   PlayerInfo stored;
   stored.gold = 999;
