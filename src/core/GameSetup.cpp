@@ -13,6 +13,7 @@
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/nav/NavComponents.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/TweenComponents.h"
@@ -56,6 +57,8 @@ void GameSetup::prepare(Engine& engine, const GameOptions& options) {
   engine.random().seed(options.seed);
   engine.scenes().setDeterministic(options.deterministic);
   registerAllComponents(engine);
+  // Baked navigation meshes are kept beside the build, keyed by the ground's content.
+  engine.system<NavigationSystem>().setCacheFolder(Paths::generatedDir() / "navcache");
   std::filesystem::path scenes = Paths::assetsDir() / "Scenes";
   if (std::filesystem::is_directory(scenes)) engine.scenes().registerFolder(scenes);
 }
