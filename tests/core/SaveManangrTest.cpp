@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "GameCoreFixture.h"
@@ -36,6 +37,29 @@ TEST_F(Profile, FirstStartWritesTheNewProfileEnciphered) {
   EXPECT_EQ(save->PlayerInfo.Countdown, "");
   EXPECT_EQ(save->gameObject().name(), "SaveMananger");
   EXPECT_EQ(SaveManangr::Get(), save);
+}
+
+TEST_F(Profile, TheSaveFileDeciphersWithOpenssl) {
+  const std::string args = " -provider legacy -provider default -K 3538313930313736 -iv A15C3E07D29B64F8 -a -A";
+  if (std::system(("openssl enc -des-cbc" + args + " -in /dev/null -out /dev/null 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "openssl with the legacy DES provider is not installed";
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.Countdown = "2024-03-10 07:05:00";
+  save->PlayerInfo.levelStar = {{1, 3}, {2, 1}};
+  ASSERT_TRUE(save->SetPlayerInfo());
+  auto plain = dataDir / "plain.json";
+  std::string decipher = "openssl enc -d -des-cbc" + args + " -in " + dataFile().string() + " -out " + plain.string();
+  ASSERT_EQ(std::system(decipher.c_str()), 0);
+  EXPECT_EQ(Files::readText(plain), save->PlayerInfo.ToJson());
+
+  // And a profile enciphered by openssl loads.
+  PlayerInfo theirs;
+  theirs.gold = 321;
+  std::ofstream(plain, std::ios::binary) << theirs.ToJson();
+  std::string encipher = "openssl enc -des-cbc" + args + " -in " + plain.string() + " -out " + dataFile().string();
+  ASSERT_EQ(std::system(encipher.c_str()), 0);
+  save->GetPlayinfo();
+  EXPECT_EQ(save->PlayerInfo.gold, 321);
 }
 
 TEST_F(Profile, LoadsAPlainJsonFile) {
