@@ -21,10 +21,11 @@ void Collider::leaveWorld() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (world_) return body_;
+  if (world_ && !world_->structureDirty_) return body_;
+  // Not settled yet: the nearest body that is (or will be, once enabled) in the world.
   for (const Transform* t = &transform(); t; t = t->parent())
-    for (Rigidbody* rb : t->gameObject().getComponents<Rigidbody>())
-      if (rb->enabled()) return rb;
+    for (const auto& c : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && !rb->isDestroyPending() && rb->enabled()) return rb;
   return nullptr;
 }
 

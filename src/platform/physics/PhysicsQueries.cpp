@@ -51,6 +51,7 @@ class HitList {
   int count_ = 0;
 };
 
+// Queries run after a sync, so the collider's body is settled and quick to ask for.
 RaycastHit makeHit(Collider* c, Vec3 point, Vec3 normal, Vec3 direction, float distance) {
   normal = math::normalizedOrZero(normal);
   if (glm::dot(normal, direction) > 0) normal = -normal;  // always facing the caster

@@ -32,6 +32,16 @@ void poseInBody(const Collider& c, const Rigidbody& b, Vec3& offset, Quat& rotat
   rotation = glm::normalize(turn);
 }
 
+// Half the smallest extent of a shape: a ball of this radius fits inside it.
+float innerRadius(const btCollisionShape& shape) {
+  btVector3 lo, hi;
+  btTransform identity;
+  identity.setIdentity();
+  shape.getAabb(identity, lo, hi);
+  btVector3 size = hi - lo;
+  return std::max(0.5f * std::min({size.x(), size.y(), size.z()}), 1e-3f);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
@@ -144,9 +154,7 @@ void PhysicsWorld::attach(Collider& c, Rigidbody* body) {
 void PhysicsWorld::detach(Collider& c) {
   if (c.joined_ && c.body_) {
     Rigidbody& b = *c.body_;
-    // Out of the compound at once: the collider's shape may be freed before the next sync.
-    if (b.shape_ && b.shape_->isCompound())
-      static_cast<btCompoundShape*>(b.shape_.get())->removeChildShape(c.shape_.get());
+    releaseShape(b, c);
     b.colliders_.erase(std::remove(b.colliders_.begin(), b.colliders_.end(), &c), b.colliders_.end());
     b.shapeDirty_ = true;
   }
@@ -197,8 +205,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
   if (c.joined_) {
     if (!reshape) return;
     Rigidbody& b = *c.body_;
-    if (b.shape_ && b.shape_->isCompound())
-      static_cast<btCompoundShape*>(b.shape_.get())->removeChildShape(c.shape_.get());
+    releaseShape(b, c);
     c.shape_ = c.makeShape(scale);
     c.builtKey_ = c.shapeKey();
     c.builtScale_ = scale;
@@ -235,18 +242,36 @@ bool PhysicsWorld::childrenMoved(Rigidbody& b) {
   return false;
 }
 
+void PhysicsWorld::releaseShape(Rigidbody& b, Collider& c) {
+  // At once: the collider's shape may be freed before the next sync.
+  if (b.shape_ == c.shape_.get()) {
+    removeBodyFromBullet(b);
+    b.ownShape_ = std::make_unique<btEmptyShape>();
+    b.shape_ = b.ownShape_.get();
+    b.body().setCollisionShape(b.shape_);
+  } else if (b.shape_ && b.shape_->isCompound()) {
+    static_cast<btCompoundShape*>(b.shape_)->removeChildShape(c.shape_.get());
+  }
+  b.shapeDirty_ = true;
+}
+
 void PhysicsWorld::rebuildBodyShape(Rigidbody& b) {
   removeBodyFromBullet(b);
   btRigidBody& rb = b.body();
-  std::unique_ptr<btCollisionShape> old = std::move(b.shape_);
+  std::unique_ptr<btCollisionShape> old = std::move(b.ownShape_);
+  for (Collider* c : b.colliders_) poseInBody(*c, b, c->offsetInBody_, c->rotationInBody_);
   if (b.colliders_.empty()) {
-    b.shape_ = std::make_unique<btEmptyShape>();
+    b.ownShape_ = std::make_unique<btEmptyShape>();
+    b.shape_ = b.ownShape_.get();
     b.centerOfMass_ = Vec3(0);
+  } else if (b.colliders_.size() == 1 && b.colliders_[0]->rotationInBody_ == Quat(1, 0, 0, 0)) {
+    Collider& only = *b.colliders_[0];
+    b.shape_ = only.shape_.get();
+    b.centerOfMass_ = only.offsetInBody_;
   } else {
     auto compound = std::make_unique<btCompoundShape>(b.colliders_.size() > 8, static_cast<int>(b.colliders_.size()));
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
     for (Collider* c : b.colliders_) {
-      poseInBody(*c, b, c->offsetInBody_, c->rotationInBody_);
       btVector3 clo, chi;
       c->shape_->getAabb(bt::transform(c->offsetInBody_, c->rotationInBody_), clo, chi);
       lo.setMin(clo);
@@ -256,9 +281,10 @@ void PhysicsWorld::rebuildBodyShape(Rigidbody& b) {
     b.centerOfMass_ = bt::vec((lo + hi) * 0.5f);
     for (Collider* c : b.colliders_)
       compound->addChildShape(bt::transform(c->offsetInBody_ - b.centerOfMass_, c->rotationInBody_), c->shape_.get());
-    b.shape_ = std::move(compound);
+    b.ownShape_ = std::move(compound);
+    b.shape_ = b.ownShape_.get();
   }
-  rb.setCollisionShape(b.shape_.get());
+  rb.setCollisionShape(b.shape_);
   b.shapeDirty_ = false;
   b.applied_.mass = -1;  // inertia follows the new shape
   teleport(b);
@@ -280,6 +306,11 @@ void PhysicsWorld::applyBodySettings(Rigidbody& b) {
     if (!b.colliders_.empty()) b.shape_->calculateLocalInertia(mass, inertia);
     rb.setMassProps(mass, inertia);
     rb.setCollisionFlags(flags);
+    // A body that moves more than about its own size in one step is swept, so fast bullets
+    // cannot pass through thin things between two steps.
+    const float size = innerRadius(*b.shape_);
+    rb.setCcdMotionThreshold(size);
+    rb.setCcdSweptSphereRadius(size * 0.8f);
     rb.forceActivationState(ACTIVE_TAG);
     rb.activate(true);
   }

@@ -125,6 +125,7 @@ class PhysicsWorld : public EngineSystem {
   void syncBody(Rigidbody& b);
   bool childrenMoved(Rigidbody& b);
   void rebuildBodyShape(Rigidbody& b);
+  void releaseShape(Rigidbody& b, Collider& c);
   void applyBodySettings(Rigidbody& b);
   void addBodyToBullet(Rigidbody& b);
   void removeBodyFromBullet(Rigidbody& b);

@@ -23,8 +23,9 @@ Rigidbody::~Rigidbody() {
 btRigidBody& Rigidbody::body() const {
   if (!body_) {
     auto* self = const_cast<Rigidbody*>(this);
-    if (!self->shape_) self->shape_ = std::make_unique<btEmptyShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, self->shape_.get(), btVector3(1, 1, 1));
+    self->ownShape_ = std::make_unique<btEmptyShape>();
+    self->shape_ = self->ownShape_.get();
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, self->shape_, btVector3(1, 1, 1));
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(&self->link_);
     body_->setSleepingThresholds(0.1f, 0.1f);

@@ -78,7 +78,10 @@ class Rigidbody : public Component {
   PhysicsWorld* world_ = nullptr;  // set while enabled
   int slot_ = -1;
   mutable std::unique_ptr<btRigidBody> body_;
-  std::unique_ptr<btCollisionShape> shape_;  // compound of the colliders, or empty
+  // The shape Bullet sees: a lone collider's own shape (which Bullet can sweep when the body
+  // moves fast), or ownShape_, a compound of the colliders or an empty shape.
+  btCollisionShape* shape_ = nullptr;
+  std::unique_ptr<btCollisionShape> ownShape_;
   std::vector<Collider*> colliders_;
   PhysicsLink link_;
   bool inBullet_ = false;
