@@ -11,6 +11,8 @@
 #include "hunt/WaveManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -21,6 +23,7 @@ AINPC::~AINPC() = default;
 
 void AINPC::m_start() {
   GameObject& go = gameObject();
+  box = go.getComponent<BoxCollider>();
   agent = go.getComponent<NavMeshAgent>();
   ws::AnimalPlaySound* sound = go.getComponent<ws::AnimalPlaySound>();
   AnimalPlaySound = sound ? sound : go.addComponent<ws::AnimalPlaySound>();
@@ -55,6 +58,7 @@ void AINPC::m_start() {
 
 GameObject* AINPC::target() const { return target_.get(); }
 Animator* AINPC::animator() const { return _ani.get(); }
+BoxCollider* AINPC::boxCollider() const { return box.get(); }
 
 void AINPC::LoadInfo() { StartPos = transform().position(); }
 
@@ -130,9 +134,11 @@ void AINPC::Damage(Transform& from, float damage) {
 void AINPC::Die() {
   currHP = 0;
   if (NavMeshAgent* a = agent.get()) a->setEnabled(false);
-  if (Component* b = box.get()) b->setEnabled(false);
+  if (BoxCollider* b = box.get()) b->setEnabled(false);
   if (_nPC && _nPC->Fish == 1) {
-    if (Component* b = box.get()) b->setEnabled(true);
+    ws::Rigidbody* body = gameObject().getComponent<ws::Rigidbody>();
+    Rigidbody = body ? body : gameObject().addComponent<ws::Rigidbody>();
+    if (BoxCollider* b = box.get()) b->setEnabled(true);
   } else {
     SettleOnGround();
   }
@@ -173,7 +179,13 @@ void AINPC::onCollisionStay(const Collision&) {
 }
 
 void AINPC::LieStill() {
-  if (Component* b = box.get()) b->setEnabled(false);
+  if (ws::Rigidbody* body = Rigidbody.get()) {
+    body->useGravity = false;
+    // Without its box the body would keep sinking at the speed it had: it stays on the bed.
+    body->setVelocity(Vec3(0));
+    body->isKinematic = true;
+  }
+  if (BoxCollider* b = box.get()) b->setEnabled(false);
 }
 
 }  // namespace ws

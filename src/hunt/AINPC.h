@@ -15,6 +15,8 @@ namespace ws {
 
 class AnimalPlaySound;
 class Animator;
+class BoxCollider;
+class Rigidbody;
 class FSM;
 class GameObject;
 class NavMeshAgent;
@@ -41,7 +43,7 @@ class AINPC : public Component {
   AnizData Attack;
   bool isLocktagret = false;  // of the level's new kind: half damage, its own kill tip
   AiSatus aiSatus = AiSatus::Idel;
-  Ref<Component> Rigidbody;  // added when a water animal dies
+  Ref<ws::Rigidbody> Rigidbody;  // added when a water animal dies
   Ref<NavMeshAgent> agent;
   float currHP = 100;
   std::shared_ptr<ws::NPC> _nPC;
@@ -65,7 +67,7 @@ class AINPC : public Component {
   GameObject* target() const;
   ws::FSM* fsm() const { return fSM.get(); }
   Animator* animator() const;
-  Component* boxCollider() const { return box.get(); }
+  BoxCollider* boxCollider() const;
 
   void start() override;
   void onCollisionEnter(const Collision& collision) override;
@@ -76,9 +78,10 @@ class AINPC : public Component {
   void Die();
   // Leaves a fallen land animal on the ground under it.
   void SettleOnGround();
+  // A sinking water animal has touched bottom: it stops there.
   void LieStill();
 
-  Ref<Component> box;
+  Ref<BoxCollider> box;
   Ref<ws::AnimalPlaySound> AnimalPlaySound;
   Ref<Animator> _ani;
   Ref<GameObject> target_;

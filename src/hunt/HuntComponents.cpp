@@ -5,6 +5,7 @@
 #include "hunt/AnizDataCodec.h"
 #include "hunt/NpcDetection.h"
 #include "hunt/NpcPoint.h"
+#include "hunt/TerrainCollider.h"
 #include "hunt/TerrainNavSource.h"
 #include "hunt/WaveManager.h"
 #include "platform/audio/AudioClipCodec.h"
@@ -42,6 +43,7 @@ void registerHuntComponents(ComponentRegistry& registry) {
       .field("rotateObj", &NpcDetection::rotateObj)
       .field("UICamera", &NpcDetection::UICamera);
   registry.add<TerrainNavSource>("TerrainNavSource").field("walkable", &TerrainNavSource::walkable);
+  registry.add<TerrainCollider>("TerrainCollider");
 }
 
 }  // namespace ws

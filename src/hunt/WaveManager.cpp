@@ -12,12 +12,16 @@
 #include "hunt/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Tweens.h"
+#include "weapons/FpsControllerLPFP.h"
+#include "weapons/Inspect.h"
+#include "weapons/WeaponBasic.h"
 
 namespace ws {
 
@@ -192,6 +196,24 @@ void WaveManager::LoadWeapon(int weapon) {
   rig->transform().setLocalScale(Vec3(1));
   rig->transform().setLocalPosition(point->localPosition());
   rig->transform().setRotation(point->rotation());
+
+  GameManager* gm = GameManager::Get();
+  if (WeaponBasic* basic = rig->getComponentInChildren<WeaponBasic>(true)) {
+    basic->Gun = MyGame::FindGun(weapon);
+    if (basic->Gun)
+      basic->Info();
+    else
+      logError("{}: the weapon table has no weapon {}", gameObject().name(), weapon);
+    gm->Gun = basic->Gun;
+    gm->WeaponBasic = basic;
+  }
+  if (FpsControllerLPFP* controller = rig->getComponent<FpsControllerLPFP>()) {
+    controller->m_start();
+    controller->_startAngle = rig->transform().localEulerAngles();
+    gm->Player_Canvas = controller->playerCanvas;
+    gm->fpsControllerLPFP = controller;
+  }
+  gm->Inspect = rig->getComponent<Inspect>();
 }
 
 void WaveManager::RemoveNpc(AINPC* emeraldAISystem) {

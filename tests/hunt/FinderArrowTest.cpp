@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "HuntWorld.h"
+#include "hunt/NpcDetection.h"
+#include "platform/render/Camera.h"
+
+namespace ws::test {
+namespace {
+
+// The arrow on a camera-less overlay (units are pixels about the screen's centre) and a main
+// camera at the origin looking north over a 1280 x 720 screen.
+class FinderArrow : public HuntWorld {
+ protected:
+  void SetUp() override {
+    HuntWorld::SetUp();
+    useKinds({kind(1, -1)});
+    startHunt(5, 1);
+    GameObject* cam = engine->createObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<Camera>()->fieldOfView = 60;
+    GameObject* finder = engine->createObject("NpcDetection");
+    arrow = engine->createObject("Arrow", &finder->transform());
+    detection = finder->addComponent<NpcDetection>();
+    detection->rotateObj = arrow;
+    frames(1);
+  }
+  // Puts the first animal at `p` (held there) and tracks it for a frame.
+  void track(Vec3 p) {
+    AINPC* a = animals().front();
+    a->IsEnable = true;
+    a->agent->setEnabled(false);
+    a->transform().setPosition(p);
+    detection->target = a;
+    frames(1);
+  }
+  float arrowZ() const { return math::deltaAngle(0, arrow->transform().localEulerAngles().z); }
+  Vec3 local() const { return detection->transform().localPosition(); }
+
+  GameObject* arrow = nullptr;
+  NpcDetection* detection = nullptr;
+};
+
+TEST_F(FinderArrow, TakesHalfTheScreenSizeOnItsFirstFrame) {
+  EXPECT_EQ(detection->x, 640);
+  EXPECT_EQ(detection->y, 360);
+}
+
+TEST_F(FinderArrow, PointsToTheSideOfAnOffScreenAnimalAndStaysInsideTheEdges) {
+  struct Case {
+    const char* where;
+    Vec3 at;
+    float z;
+  };
+  const Case cases[] = {
+      {"ahead", Vec3(0, 0, 50), 0},
+      {"ahead and right", Vec3(10, 5, 50), 0},
+      {"far left", Vec3(-100, 0, 10), 90},
+      {"far right", Vec3(100, 0, 10), -90},
+      {"high above", Vec3(0, 100, 10), -90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    track(c.at);
+    EXPECT_NEAR(arrowZ(), c.z, 1e-3);
+    Vec3 p = local();
+    EXPECT_GE(p.x, 50 - 640.0f);
+    EXPECT_LE(p.x, 640 - 50.0f);
+    EXPECT_GE(p.y, 50 - 360.0f);
+    EXPECT_LE(p.y, 360 - 50.0f);
+    EXPECT_EQ(p.z, 0);
+  }
+  track(Vec3(-100, 0, 10));
+  EXPECT_NEAR(local().x, 50 - 640.0f, 1e-3);
+  track(Vec3(0, 0, 50));
+  EXPECT_NEAR(local().x, 0, 0.5f);
+  EXPECT_NEAR(local().y, 0, 0.5f);
+}
+
+TEST_F(FinderArrow, WithEveryAnimalDeadItKeepsItsPlaceAndTurn) {
+  track(Vec3(-100, 0, 10));
+  const Vec3 at = local();
+  const float z = arrowZ();
+  for (AINPC* a : animals()) a->currHP = 0;
+  frames(5);
+  EXPECT_EQ(local(), at);
+  EXPECT_EQ(arrowZ(), z);
+}
+
+TEST_F(FinderArrow, StartsWithoutATargetWhenShown) {
+  track(Vec3(0, 0, 50));
+  ASSERT_TRUE(detection->target);
+  detection->gameObject().setActive(false);
+  detection->gameObject().setActive(true);
+  EXPECT_FALSE(detection->target);
+}
+
+}  // namespace
+}  // namespace ws::test
