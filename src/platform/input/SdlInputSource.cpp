@@ -69,7 +69,9 @@ Key SdlInputSource::keyFromScancode(int sc) {
 
 void SdlInputSource::poll(std::vector<InputEvent>& out) {
   if (!available()) return;
-  SDL_PumpEvents();
+  // With a GL window the render system pumps once a frame before looking for its own events
+  // (F11 among the keys); pumping again here could slip a key past it.
+  if (!SDL_GL_GetCurrentContext()) SDL_PumpEvents();
   SDL_Event events[64];
   int n;
   while ((n = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_KEYDOWN, SDL_MULTIGESTURE)) > 0)
