@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +201,45 @@ TEST_F(OffscreenTest, OverlayQuadsAreClippedTintedAndDrawnInSourceOrder) {
   img = frame();
   expectColor(img.at(20, 20), {1, 0, 0}, "removed source");
 }
+
+TEST_F(OffscreenTest, ARotatedQuadFillsItsCornersNotItsBoundingBox) {
+  camera({0, 0, 0}, Vec3(0), CameraClearFlags::SolidColor)->backgroundColor = {0, 0, 0, 1};
+  rs.addOverlaySource(0, [](OverlayList& out, int, int) {
+    OverlayQuad q;
+    q.rotated = true;  // a diamond around (80, 60)
+    q.corners[0] = {80, 20};
+    q.corners[1] = {120, 60};
+    q.corners[2] = {80, 100};
+    q.corners[3] = {40, 60};
+    q.color = {1, 1, 0, 1};
+    out.push_back(q);
+  });
+  RgbImage img = frame();
+  expectColor(img.at(80, 60), {1, 1, 0}, "inside the diamond");
+  expectColor(img.at(45, 25), {0, 0, 0}, "a corner of its bounding box");
+}
+
+struct FogCase {
+  bool fog;
+  float density;
+  bool fogged;
+};
+
+class FogTest : public OffscreenTest, public ::testing::WithParamInterface<FogCase> {};
+
+TEST_P(FogTest, DistantFacesFadeIntoTheFogColour) {
+  auto* settings = engine.findObjectOfType<RenderSettings>();
+  settings->fog = GetParam().fog;
+  settings->fogDensity = GetParam().density;
+  settings->fogColor = {0.9f, 0.9f, 0.9f, 1};
+  camera({0, 0, -6}, Vec3(0), CameraClearFlags::SolidColor)->backgroundColor = {0, 0, 0, 1};
+  cube({0, 0, 0}, {0.1f, 0.2f, 0.6f, 1}, false);
+  Vec3 expected = GetParam().fogged ? Vec3(0.9f) : Vec3(0.1f, 0.2f, 0.6f);
+  expectColor(frame().at(kWidth / 2, kHeight / 2), expected, "fog " + std::to_string(GetParam().density));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, FogTest,
+                         ::testing::Values(FogCase{false, 5, false}, FogCase{true, 0, false}, FogCase{true, 5, true}));
 
 struct CameraOrderCase {
   const char* name;
