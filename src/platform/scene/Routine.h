@@ -4,6 +4,12 @@
 // A routine runs at once up to its first wait; the engine resumes it once per frame when its
 // wait is over. Waits: next frame, end of frame, game seconds (frozen at time scale 0), real
 // seconds, a condition tested once per frame, or another routine.
+//
+// GCC 12 destroys temporaries of a co_await expression twice when they own resources: build a
+// Wait whose condition captures anything but `this` or plain values in its own statement,
+//   Wait ready = Wait::until([name] { return loaded(name); });
+//   co_await std::move(ready);
+// never inline in the co_await.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
