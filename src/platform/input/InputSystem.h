@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/CursorLockMode.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/Touch.h"

@@ -4,6 +4,7 @@
 // queue; window events are the render system's.
 #include <vector>
 
+#include "platform/input/CursorLockMode.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/Touch.h"
 

@@ -15,6 +15,4 @@ struct Touch {
   int tapCount = 1;
 };
 
-enum class CursorLockMode { None, Locked, Confined };
-
 }  // namespace ws
