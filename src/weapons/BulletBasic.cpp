@@ -1,0 +1,26 @@
+#include "weapons/BulletBasic.h"
+
+#include "core/GameManager.h"
+#include "hunt/AINPC.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+
+namespace ws {
+
+void BulletBasic::DamageAnimal(GameObject& hitObject) {
+  AINPC* animal = hitObject.getComponentInParent<AINPC>();
+  if (!animal) {
+    logError("{}: struck {}, tagged as an animal but without an AINPC", gameObject().name(), hitObject.name());
+    return;
+  }
+  GameManager* gm = GameManager::Get();
+  if (!gm->Gun) {
+    logError("{}: struck {} with no weapon record in the game manager (Gun)", gameObject().name(), hitObject.name());
+    return;
+  }
+  // Without a firing rig (it was cleared) the shot comes from where the bullet is.
+  GameObject* source = weapon.get();
+  animal->Damage(source ? source->transform() : transform(), static_cast<float>(gm->Gun->damage));
+}
+
+}  // namespace ws

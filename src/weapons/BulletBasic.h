@@ -1,0 +1,20 @@
+#pragma once
+// The base of every fired object: it knows the rig that fired it, so a hit animal knows where
+// the shot came from.
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace ws {
+
+class GameObject;
+
+class BulletBasic : public Component {
+ public:
+  Ref<GameObject> weapon;  // the weapon rig that fired it (the game manager's `weapon`)
+
+ protected:
+  // Deals the equipped weapon's table damage to the animal of `hitObject` (or of a parent).
+  void DamageAnimal(GameObject& hitObject);
+};
+
+}  // namespace ws

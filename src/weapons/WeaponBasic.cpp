@@ -1,0 +1,318 @@
+#include "weapons/WeaponBasic.h"
+
+#include <algorithm>
+
+#include "audio/AudioMgr.h"
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/tween/Tweens.h"
+#include "weapons/BulletScript.h"
+#include "weapons/TouchMove.h"
+#include "weapons/WeaponHud.h"
+
+namespace ws {
+
+namespace {
+// The weapon that fires rockets: one per load, the whole stock counted apart.
+constexpr int32_t kLauncherId = 1004;
+}  // namespace
+
+void WeaponBasic::Info() {
+  weaponSway = false;
+  if (!Gun) {
+    logError("{}: Info() without a weapon record (Gun)", gameObject().name());
+    return;
+  }
+  ammo = currentAmmo = Gun->bullet;
+  bulletcount = 0;
+  if (Gun->ID == kLauncherId) {
+    ammo = 1;
+    bulletcount = Gun->bullet;
+  }
+}
+
+void WeaponBasic::Reload(int) {}
+
+float WeaponBasic::TravelTime(float distance) { return std::clamp(distance / 15.0f * 1.5f, 1.5f, 4.0f); }
+
+bool WeaponBasic::HitAnimal(const RaycastHit& hit) {
+  return hit.collider && hit.gameObject && hit.gameObject->compareTag(Constant::NpcTag);
+}
+
+void WeaponBasic::Fire(const RaycastHit& hit_) {
+  TouchMove* touch = TouchMove::_instance;
+  if (!touch || !touch->IsPressUp || outOfAmmo || isReloading || isInspecting || isRunning || currentAmmo < 1) return;
+  touch->IsPressUp = false;
+
+  const float now = engine().time().time();
+  if (!(now - lastFired > 1.0f / fireRate)) return;  // within the cool-down: the release is spent
+  lastFired = now;
+  currentAmmo -= 1;
+  if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(currentAmmo);
+  PlayOn(shootAudioSource.get(), SoundClips.shootSound);
+
+  const bool animal = HitAnimal(hit_);
+  if (!animal) PlayState("Fire");
+  if (ParticleSystem* sparks = sparkParticles.get()) sparks->play();
+  InstanceMuzzleParsystem();
+  startRoutine(MuzzleFlashLight());
+
+  BulletBasic* bullet = getBullet();
+  if (hit_.collider) {
+    engine().time().setTimeScale(0);
+    SetMusicVolume(0.2f);
+    if (WeaponHud* hud = WeaponHud::Current()) hud->ActiveHPShow(nullptr);
+    auto* script = dynamic_cast<BulletScript*>(bullet);
+    if (bullet)
+      if (Rigidbody* body = bullet->getComponent<Rigidbody>()) body->isKinematic = false;
+    if (script && script->moveCamera) script->moveCamera->gameObject().setActive(true);
+    GameManager::Get()->isShotMove = true;
+
+    ShotFlight flight;
+    flight.projectile = bullet ? &bullet->gameObject() : nullptr;
+    Transform* trail = getBulletTrailer();
+    flight.trail = trail ? &trail->gameObject() : nullptr;
+    flight.hitPoint = hit_.point;
+    flight.travelTime = TravelTime(math::distance(hit_.point, transform().position()));
+    flight.ease = Ease::InCubic;
+    // The trail shows once the bullet has been in view for a moment.
+    ShowAfter(flight.trail, 1.0f);
+    const float force = bulletForce;
+    Ref<GameObject> shot = flight.projectile;
+    FlyToHitPoint(flight, [shot, force] {
+      if (GameObject* b = shot.get())
+        if (Rigidbody* body = b->getComponent<Rigidbody>()) body->setVelocity(b->transform().forward() * force);
+    });
+  } else {
+    engine().time().setTimeScale(1);
+    if (bullet)
+      if (Rigidbody* body = bullet->getComponent<Rigidbody>())
+        body->setVelocity(bullet->transform().forward() * bulletForce);
+    PlayShootMiss();
+  }
+
+  OutOfAmmoDecision(BelowOfferLimit(1.0f / 0.6666667f, false) && !animal && !IsAd, currentAmmo);
+  SpawnAt(Templates.casingTemplate, Spawnpoints.casingSpawnPoint.get());
+}
+
+void WeaponBasic::FlyToHitPoint(const ShotFlight& flight, std::function<void()> onArrive) {
+  ++shotsInFlight_;
+  Ref<GameObject> projectile = flight.projectile;
+  Ref<GameObject> trail = flight.trail;
+  const Vec3 start = projectile ? projectile->transform().localPosition() : Vec3(0);
+  auto position = std::make_shared<Vec3>(start);
+  // The weapon is the tween's target: if the projectile goes early the shot still ends and
+  // gives time back; if the weapon goes, onDestroy does.
+  Tweens::to(
+      this, [position] { return *position; },
+      [position, projectile, trail](Vec3 p) {
+        *position = p;
+        if (GameObject* b = projectile.get()) b->transform().setLocalPosition(p);
+        if (GameObject* t = trail.get()) t->transform().setLocalPosition(p);
+      },
+      flight.hitPoint, flight.travelTime)
+      .setDelay(kShotDelay)
+      .setEase(flight.ease)
+      .setUpdate(true)
+      .onComplete([this, trail, onArrive = std::move(onArrive)] {
+        if (GameObject* t = trail.get()) engine().destroy(t);
+        EndShot();
+        if (onArrive) onArrive();
+      });
+}
+
+void WeaponBasic::ShowAfter(const Ref<GameObject>& go, float seconds) {
+  auto countdown = std::make_shared<float>(1.0f);
+  Tweens::to(
+      this, [countdown] { return *countdown; }, [countdown](float v) { *countdown = v; }, 0.0f, seconds)
+      .setUpdate(true)
+      .onComplete([go] {
+        if (GameObject* g = go.get()) g->setActive(true);
+      });
+}
+
+void WeaponBasic::EndShot() {
+  if (shotsInFlight_ > 0) --shotsInFlight_;
+  engine().time().setTimeScale(1);
+  if (GameManager* gm = engine().findObjectOfType<GameManager>()) gm->isShotMove = false;
+  SetMusicVolume(0.5f);
+}
+
+void WeaponBasic::OutOfAmmoDecision(bool offerAllowed, int32_t left) {
+  if (offerAllowed) {
+    if (left == 0) {
+      IsAd = true;
+      if (WeaponHud* hud = WeaponHud::Current()) hud->OpenBulletAdPanel();
+    }
+  } else if (left == 0) {
+    GameManager::Get()->GameOver();
+  }
+}
+
+bool WeaponBasic::BelowOfferLimit(float targetFactor, bool strictlyBelow) {
+  GameManager* gm = GameManager::Get();
+  const float limit = static_cast<float>(gm->LevelmaxScore) * targetFactor;
+  const float score = static_cast<float>(gm->score);
+  return strictlyBelow ? limit > score : limit >= score;
+}
+
+GameObject* WeaponBasic::SpawnAt(const TemplateRef& tpl, const GameObject* at) {
+  if (!tpl || !at) return nullptr;
+  return engine().instantiate(*tpl.tpl, at->transform().position(), at->transform().rotation());
+}
+
+BulletBasic* WeaponBasic::getBullet() { return SpawnBullet(Spawnpoints.bulletSpawnPoint.get()); }
+
+BulletBasic* WeaponBasic::SpawnBullet(const GameObject* muzzle) {
+  GameObject* made = SpawnAt(Templates.bulletTemplate, muzzle);
+  if (!made) {
+    logError("{}: no bullet: the weapon needs Templates.bulletTemplate and Spawnpoints.bulletSpawnPoint",
+             gameObject().name());
+    return nullptr;
+  }
+  BulletBasic* bullet = made->getComponent<BulletBasic>();
+  if (!bullet) {
+    logError("{}: the bullet template {} has no bullet component", gameObject().name(), Templates.bulletTemplate.path);
+    return nullptr;
+  }
+  bullet->weapon = GameManager::Get()->weapon;
+  return bullet;
+}
+
+Transform* WeaponBasic::MakeTrailer(const Transform& muzzle) {
+  if (!bulletTrailer) return nullptr;
+  GameObject* trail = engine().instantiate(*bulletTrailer.tpl, muzzle.position(), muzzle.rotation());
+  trail->transform().setLocalScale(Vec3(0.5f));
+  return &trail->transform();
+}
+
+Transform* WeaponBasic::getBulletTrailer() {
+  GameObject* muzzle = Spawnpoints.bulletSpawnPoint.get();
+  return muzzle ? MakeTrailer(muzzle->transform()) : nullptr;
+}
+
+void WeaponBasic::InstanceMuzzleParsystem() {
+  GameObject* flash = muzzleParticles.get();
+  if (!flash) return;
+  flash->setActive(false);
+  flash->setActive(true);
+}
+
+Routine WeaponBasic::MuzzleFlashLight() {
+  Ref<GameObject> light = muzzleFlashLight;
+  if (light) light->setActive(true);
+  co_await Wait::seconds(lightDuration);
+  if (light) light->setActive(false);
+}
+
+void WeaponBasic::PlayOn(AudioSource* source, const std::shared_ptr<AudioClip>& clip) {
+  if (!source) return;
+  source->clip = clip;
+  source->play();
+}
+
+void WeaponBasic::PlayState(const char* state) {
+  if (Animator* a = anim.get()) a->play(state, 0, 0);
+}
+
+bool WeaponBasic::InState(std::initializer_list<const char*> states) const {
+  Animator* a = anim.get();
+  if (!a) return false;
+  const std::string& now = a->currentStateName(0);
+  return std::any_of(states.begin(), states.end(), [&now](const char* s) { return now == s; });
+}
+
+void WeaponBasic::PlayShootMiss() {
+  if (!AudioMgr::_instance) return;
+  GameObject* rig = GameManager::Get()->weapon.get();
+  AudioMgr::_instance->PlayAudio(rig ? rig->transform().position() : transform().position(), "shootmiss", 0.3f, false);
+}
+
+void WeaponBasic::SetMusicVolume(float volume) {
+  if (AudioMgr::_instance)
+    if (AudioSource* music = AudioMgr::_instance->_bgAudio.get()) music->volume = volume;
+}
+
+RaycastHit WeaponBasic::ShotRay(const Camera* camera) const {
+  if (!camera) return {};
+  const Ray ray = camera->viewportPointToRay(Vec3(0.5f, 0.5f, 0));
+  std::optional<RaycastHit> hit = engine().system<PhysicsWorld>().raycast(
+      ray.origin, ray.direction, PhysicsWorld::kInfinity, layerBit(Constant::Npclayer));
+  return hit ? *hit : RaycastHit{};
+}
+
+bool WeaponBasic::FingerDown() { return TouchMove::_instance && TouchMove::_instance->IsPress; }
+
+bool WeaponBasic::ReleasePending() { return TouchMove::_instance && TouchMove::_instance->IsPressUp; }
+
+void WeaponBasic::TakeRelease() {
+  if (TouchMove::_instance) TouchMove::_instance->IsPressUp = false;
+}
+
+void WeaponBasic::ShowAimedAnimal(const Camera* camera) const {
+  WeaponHud* hud = WeaponHud::Current();
+  if (!hud) return;
+  RaycastHit aimed = ShotRay(camera);
+  hud->ActiveHPShow(aimed.collider ? aimed.gameObject : nullptr);
+}
+
+void WeaponBasic::EaseFov(Camera* camera, float target, float speed) const {
+  if (camera) camera->fieldOfView = math::lerp(camera->fieldOfView, target, speed * engine().time().deltaTime());
+}
+
+void WeaponBasic::SetAimParameter(const char* parameter, bool on) {
+  if (Animator* a = anim.get()) a->setBool(parameter, on);
+}
+
+void WeaponBasic::PlayAimSoundOnce(bool& soundHasPlayed) {
+  if (soundHasPlayed) return;
+  PlayOn(mainAudioSource.get(), SoundClips.aimSound);
+  soundHasPlayed = true;
+}
+
+bool WeaponBasic::ShotMoveRunning() { return GameManager::Get()->isShotMove; }
+
+void WeaponBasic::EmitSparks(int count) {
+  ParticleSystem* sparks = sparkParticles.get();
+  if (!sparks) return;
+  // A burst of its own: the system starts a new cycle that opens with `count` particles.
+  sparks->stop(true, false);
+  sparks->burstCount = count;
+  sparks->play();
+}
+
+void WeaponBasic::Show(const Ref<GameObject>& go, bool shown) {
+  if (GameObject* g = go.get()) g->setActive(shown);
+}
+
+void WeaponBasic::lateUpdate() {
+  if (!weaponSway) return;
+  InputSystem& input = engine().system<InputSystem>();
+  const float x = std::clamp(-input.getAxis("Mouse X") * swayAmount, -maxSwayAmount, maxSwayAmount);
+  const float y = std::clamp(-input.getAxis("Mouse Y") * swayAmount, -maxSwayAmount, maxSwayAmount);
+  const Vec3 target = Vec3(x, y, 0) + initialSwayPosition;
+  transform().setLocalPosition(
+      math::lerp(transform().localPosition(), target, engine().time().deltaTime() * swaySmoothValue));
+}
+
+void WeaponBasic::onDestroy() {
+  // A rig that goes in the middle of a bullet-camera shot (the level is left) must not leave
+  // the world frozen: its tweens stop with it, so the shot ends here.
+  if (shotsInFlight_ > 0) {
+    shotsInFlight_ = 1;
+    EndShot();
+  }
+}
+
+}  // namespace ws

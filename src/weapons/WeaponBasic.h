@@ -1,0 +1,209 @@
+#pragma once
+// The base of every weapon the player carries in a hunt: its ammunition, its effect objects
+// and sounds, and the single shot of the scoped rifles. A finger release sends one physical
+// bullet; when the aim ray found a collider the world freezes while the bullet flies to the
+// hit point in front of its bullet camera (the bullet-camera shot), then time resumes and the
+// bullet strikes. The bullet deals the damage, not the weapon.
+//
+// The wave manager puts the rig of the equipped weapon into the level, assigns `Gun` and calls
+// Info(); the game manager enables the component when the hunt starts.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/Gun.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Math.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
+#include "platform/tween/Ease.h"
+#include "weapons/RecordCodec.h"
+
+namespace ws {
+
+class Animator;
+class AudioSource;
+class BulletBasic;
+class BulletScript;
+class Camera;
+class GameObject;
+class ParticleSystem;
+class Transform;
+
+class WeaponBasic : public Component {
+ public:
+  struct spawnpoints {
+    Ref<GameObject> casingSpawnPoint;
+    Ref<GameObject> bulletSpawnPoint;
+    Ref<GameObject> grenadeSpawnPoint;
+    static constexpr auto recordFields() {
+      return std::make_tuple(member("casingSpawnPoint", &spawnpoints::casingSpawnPoint),
+                             member("bulletSpawnPoint", &spawnpoints::bulletSpawnPoint),
+                             member("grenadeSpawnPoint", &spawnpoints::grenadeSpawnPoint));
+    }
+  };
+  struct weaponAttachmentRenderers {
+    Ref<GameObject> silencerRenderer;  // the silencer model, shown when `silencer` is set
+    static constexpr auto recordFields() {
+      return std::make_tuple(member("silencerRenderer", &weaponAttachmentRenderers::silencerRenderer));
+    }
+  };
+  struct soundClips {
+    std::shared_ptr<AudioClip> shootSound;
+    std::shared_ptr<AudioClip> reloadSoundOutOfAmmo;
+    std::shared_ptr<AudioClip> reloadSoundAmmoLeft;
+    std::shared_ptr<AudioClip> aimSound;
+    std::shared_ptr<AudioClip> reloadSound;
+    static constexpr auto recordFields() {
+      return std::make_tuple(member("shootSound", &soundClips::shootSound),
+                             member("reloadSoundOutOfAmmo", &soundClips::reloadSoundOutOfAmmo),
+                             member("reloadSoundAmmoLeft", &soundClips::reloadSoundAmmoLeft),
+                             member("aimSound", &soundClips::aimSound),
+                             member("reloadSound", &soundClips::reloadSound));
+    }
+  };
+  struct templates {
+    TemplateRef bulletTemplate;
+    TemplateRef casingTemplate;
+    TemplateRef grenadeTemplate;
+    static constexpr auto recordFields() {
+      return std::make_tuple(member("bulletTemplate", &templates::bulletTemplate),
+                             member("casingTemplate", &templates::casingTemplate),
+                             member("grenadeTemplate", &templates::grenadeTemplate));
+    }
+  };
+
+  // Seconds a bullet-camera shot holds the bullet at the muzzle before it flies.
+  static constexpr float kShotDelay = 0.2f;
+
+  int32_t currentAmmo = 0;
+  int32_t ammo = 0;
+  int32_t bulletcount = 0;  // icons the HUD shows when it differs from `ammo`; 0: `ammo` icons
+  float maxSwayAmount = 0.01f;
+  bool IsAd = false;  // the out-of-ammunition offer was made with this weapon
+  std::shared_ptr<ws::Gun> Gun;
+  bool weaponSway = false;
+  float swayAmount = 0.02f;
+  float swaySmoothValue = 4;
+  Vec3 initialSwayPosition{0};
+  Ref<GameObject> muzzleParticles;
+  TemplateRef bulletTrailer;
+  Ref<Animator> anim;
+  float bulletForce = 400;
+  spawnpoints Spawnpoints;
+  weaponAttachmentRenderers WeaponAttachmentRenderers;
+  soundClips SoundClips;
+  templates Templates;
+  bool outOfAmmo = false;
+  bool isReloading = false;
+  bool isInspecting = false;
+  bool isRunning = false;
+  float lastFired = 0;
+  bool isAiming = false;
+  bool isWalking = false;
+  int32_t randomMuzzleflashValue = 0;
+  float fireRate = 1;
+  bool enableMuzzleFlash = false;
+  bool enableSparks = false;
+  Ref<ParticleSystem> sparkParticles;
+  int32_t minSparkEmission = 1;
+  int32_t maxSparkEmission = 7;
+  Ref<AudioSource> mainAudioSource;
+  Ref<AudioSource> shootAudioSource;
+  bool silencer = false;
+  bool randomMuzzleflash = false;
+  Ref<GameObject> muzzleFlashLight;  // the muzzle's glow, switched on briefly per shot
+  float lightDuration = 0.02f;
+
+  // Loads the ammunition from `Gun`. Weapon 1004 holds one rocket per load and counts its
+  // whole stock in `bulletcount`.
+  void Info();
+  // Tries one shot with this frame's aim ray result (`hit_.collider` may be null); run every
+  // frame by the rifle controllers, firing is decided here.
+  void Fire(const RaycastHit& hit_);
+  // `bullet` is the new bullet count, 0 meaning a full load. The base does nothing.
+  virtual void Reload(int bullet);
+
+  // A bullet from the bullet template at the bullet spawn point, carrying the rig as its source.
+  BulletBasic* getBullet();
+  // A copy of the trail template at the bullet spawn point, at half scale.
+  Transform* getBulletTrailer();
+  // Restarts the muzzle flash.
+  void InstanceMuzzleParsystem();
+  // Switches the muzzle light on for `lightDuration` seconds of game time.
+  Routine MuzzleFlashLight();
+
+  // Seconds a bullet-camera shot's bullet takes to fly `distance` units: 1.5 s per 15 units,
+  // within 1.5 to 4 s.
+  static float TravelTime(float distance);
+  // A bullet-camera shot is flying and has not yet given time back.
+  bool shotRunning() const { return shotsInFlight_ > 0; }
+
+  void lateUpdate() override;
+  void onDestroy() override;
+
+ protected:
+  // The shared steps of the bullet-camera shot (frozen time, the travel tween on unscaled time).
+  // `onArrive` runs when the bullet reaches `hitPoint`; the shot's time is given back after it.
+  struct ShotFlight {
+    Ref<GameObject> projectile;
+    Ref<GameObject> trail;
+    Vec3 hitPoint{0};
+    float travelTime = 1.5f;
+    Ease ease = Ease::InCubic;
+  };
+  void FlyToHitPoint(const ShotFlight& flight, std::function<void()> onArrive);
+  // Shows `go` after a countdown of `seconds` on real time (a shot's trail).
+  void ShowAfter(const Ref<GameObject>& go, float seconds);
+  // Time scale 1, `isShotMove` false, music at 0.5: how every bullet-camera shot ends.
+  void EndShot();
+  // Makes a trail at `muzzle`'s position and rotation, at half scale, or returns null.
+  Transform* MakeTrailer(const Transform& muzzle);
+  // Creates `tpl` at `at`'s position and rotation (nothing when either is missing).
+  GameObject* SpawnAt(const TemplateRef& tpl, const GameObject* at);
+  // Plays a clip on an audio source by setting its clip and playing it.
+  static void PlayOn(AudioSource* source, const std::shared_ptr<AudioClip>& clip);
+  // Plays an animation state on layer 0 from its start.
+  void PlayState(const char* state);
+  // The weapon's animation state on layer 0 is one of `states`.
+  bool InState(std::initializer_list<const char*> states) const;
+  static bool HitAnimal(const RaycastHit& hit);
+  // "shootmiss" at the current weapon rig, volume 0.3.
+  void PlayShootMiss();
+  void SetMusicVolume(float volume);
+  // Hunt score against the level's target, for the out-of-ammunition decisions.
+  static bool BelowOfferLimit(float targetFactor, bool strictlyBelow);
+  // The out-of-ammunition decision after a shot: offer bullets once, else end the level.
+  void OutOfAmmoDecision(bool offerAllowed, int32_t left);
+
+  // The frame loop that every controller shares.
+  // The aim ray from the centre of `camera`'s view against the animal layer, without length
+  // limit; no collider when it meets none (or there is no camera).
+  RaycastHit ShotRay(const Camera* camera) const;
+  // The finger is down on the touch surface.
+  static bool FingerDown();
+  // A lifted finger waits to fire.
+  static bool ReleasePending();
+  static void TakeRelease();
+  bool AimBlocked() const { return isReloading || isRunning || isInspecting; }
+  // Tells the display which animal the crosshair is on (or that it is on none).
+  void ShowAimedAnimal(const Camera* camera) const;
+  void EaseFov(Camera* camera, float target, float speed) const;
+  void SetAimParameter(const char* parameter, bool on);
+  void PlayAimSoundOnce(bool& soundHasPlayed);
+  static bool ShotMoveRunning();
+  // `count` sparks at once.
+  void EmitSparks(int count);
+  // A bullet from the bullet template at `muzzle`, carrying the rig as its source.
+  BulletBasic* SpawnBullet(const GameObject* muzzle);
+  void Show(const Ref<GameObject>& go, bool shown);
+
+ private:
+  int shotsInFlight_ = 0;
+};
+
+}  // namespace ws
