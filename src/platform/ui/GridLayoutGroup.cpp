@@ -48,8 +48,8 @@ void GridLayoutGroup::arrange(const UiRect& rect) {
   for (int i = 0; i < count; ++i) {
     int column = startAxis == Axis::Horizontal ? i % columns : i / rows;
     int row = startAxis == Axis::Horizontal ? i / columns : i % rows;
-    placeChild(*children[i], 0, start.x + column * (cellSize.x + spacing.x), cellSize.x);
-    placeChild(*children[i], 1, start.y + row * (cellSize.y + spacing.y), cellSize.y);
+    placeChild(*children[i], rect, 0, start.x + column * (cellSize.x + spacing.x), cellSize.x);
+    placeChild(*children[i], rect, 1, start.y + row * (cellSize.y + spacing.y), cellSize.y);
   }
 }
 

@@ -17,7 +17,7 @@ void HorizontalOrVerticalLayoutGroup::arrange(const UiRect& rect) {
 
   std::vector<float> sizes;
   for (RectTransform* c : children) {
-    float own = c->size()[along];
+    float own = c->rectWithin(rect).size()[along];
     sizes.push_back(controls(along) && expands(along) ? std::max(0.0f, (available - spacing * (n - 1)) / n) : own);
   }
   float required = spacing * (n - 1);
@@ -26,10 +26,10 @@ void HorizontalOrVerticalLayoutGroup::arrange(const UiRect& rect) {
 
   for (size_t i = 0; i < children.size(); ++i) {
     RectTransform& c = *children[i];
-    float crossSize = controls(across) && expands(across) ? crossAvailable : c.size()[across];
+    float crossSize = controls(across) && expands(across) ? crossAvailable : c.rectWithin(rect).size()[across];
     float crossPosition = paddingStart(across) + (crossAvailable - crossSize) * alignment(across);
-    placeChild(c, across, crossPosition, crossSize);
-    placeChild(c, along, position, sizes[i]);
+    placeChild(c, rect, across, crossPosition, crossSize);
+    placeChild(c, rect, along, position, sizes[i]);
     position += sizes[i] + spacing;
   }
 }

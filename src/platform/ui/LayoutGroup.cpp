@@ -15,14 +15,14 @@ std::vector<RectTransform*> LayoutGroup::arrangedChildren() const {
   return out;
 }
 
-void LayoutGroup::placeChild(RectTransform& child, int axis, float position, float size) {
+void LayoutGroup::placeChild(RectTransform& child, const UiRect& rect, int axis, float position, float size) {
   Vec2 anchor(0, 1);
   child.anchorMin[axis] = anchor[axis];
   child.anchorMax[axis] = anchor[axis];
   child.sizeDelta[axis] = size;
-  Vec2 p = child.anchoredPosition();
+  Vec2 p = child.anchoredPositionWithin(rect);
   p[axis] = axis == 0 ? position + size * child.pivot.x : -(position + size * (1 - child.pivot.y));
-  child.setAnchoredPosition(p);
+  child.setAnchoredPositionWithin(p, rect);
 }
 
 }  // namespace ws

@@ -24,9 +24,9 @@ class LayoutGroup : public Component {
 
  protected:
   std::vector<RectTransform*> arrangedChildren() const;
-  // Puts a child at `position` (from the group's top-left corner, along `axis`, growing right
-  // or down) with `size`.
-  static void placeChild(RectTransform& child, int axis, float position, float size);
+  // Puts a child at `position` (from the top-left corner of the group's rectangle `rect`, along
+  // `axis`, growing right or down) with `size`.
+  static void placeChild(RectTransform& child, const UiRect& rect, int axis, float position, float size);
   float paddingStart(int axis) const { return axis == 0 ? padding.x : padding.z; }
   float paddingTotal(int axis) const { return axis == 0 ? padding.x + padding.y : padding.z + padding.w; }
   float alignment(int axis) const {

@@ -35,14 +35,14 @@ bool RectTransform::movedSinceLayout() const {
   return local != placedAt_;
 }
 
-Vec2 RectTransform::anchoredPosition() const {
+Vec2 RectTransform::anchoredPositionWithin(const UiRect& parentRect) const {
   if (!movedSinceLayout()) return anchoredPosition_;
-  return Vec2(transform().localPosition()) - anchorReference(parentRect());
+  return Vec2(transform().localPosition()) - anchorReference(parentRect);
 }
 
-void RectTransform::setAnchoredPosition(Vec2 position) {
+void RectTransform::setAnchoredPositionWithin(Vec2 position, const UiRect& parentRect) {
   anchoredPosition_ = position;
-  writeLocalPosition(anchorReference(parentRect()) + position);
+  writeLocalPosition(anchorReference(parentRect) + position);
 }
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {

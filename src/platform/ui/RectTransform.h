@@ -25,8 +25,11 @@ class RectTransform : public Component {
   // The RectTransform of `go`, or one added to it when it has none.
   static RectTransform& of(GameObject& go);
 
-  Vec2 anchoredPosition() const;
-  void setAnchoredPosition(Vec2 position);
+  Vec2 anchoredPosition() const { return anchoredPositionWithin(parentRect()); }
+  void setAnchoredPosition(Vec2 position) { setAnchoredPositionWithin(position, parentRect()); }
+  // The same for a parent rectangle already known (layout groups place many children).
+  Vec2 anchoredPositionWithin(const UiRect& parentRect) const;
+  void setAnchoredPositionWithin(Vec2 position, const UiRect& parentRect);
   void setAnchors(Vec2 min, Vec2 max) {
     anchorMin = min;
     anchorMax = max;
@@ -37,6 +40,7 @@ class RectTransform : public Component {
   // The rectangle in its own space, relative to the pivot, computed from the parent now.
   UiRect rect() const;
   Vec2 size() const { return rect().size(); }
+  UiRect rectWithin(const UiRect& parentRect) const;
   // The parent's rectangle, or an empty one at the parent's origin when it is no interface element.
   UiRect parentRect() const;
   // The corners in world space: bottom left, top left, top right, bottom right.
@@ -52,7 +56,6 @@ class RectTransform : public Component {
   friend void registerUiComponents(ComponentRegistry&);
   static constexpr float kNotPlaced = -1e30f;
 
-  UiRect rectWithin(const UiRect& parentRect) const;
   Vec2 anchorReference(const UiRect& parentRect) const;
   // True when the local position was written since the element was last placed.
   bool movedSinceLayout() const;

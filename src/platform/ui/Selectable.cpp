@@ -27,10 +27,10 @@ Graphic* Selectable::shownGraphic() const {
   return getComponent<Graphic>();
 }
 
-void Selectable::refreshLook() {
+void Selectable::refreshLook(bool groupsAllow) {
   Graphic* g = shownGraphic();
   if (!g) return;
-  if (!isInteractable())
+  if (!interactable || !groupsAllow)
     g->tint = disabledColor;
   else if (pressed_)
     g->tint = pressedColor;

@@ -33,8 +33,9 @@ class Selectable : public Component,
   void onPointerUp(PointerEventData& e) override;
   void onDisable() override;
 
-  // Brings the look up to date; the layout pass calls it every frame.
-  virtual void refreshLook();
+  // Brings the look up to date; the layout pass calls it every frame, saying whether the
+  // canvas groups above allow interaction.
+  virtual void refreshLook(bool groupsAllow);
 
  protected:
   Graphic* shownGraphic() const;

@@ -31,8 +31,8 @@ void Slider::set(float v, bool notify) {
   }
 }
 
-void Slider::refreshLook() {
-  Selectable::refreshLook();
+void Slider::refreshLook(bool groupsAllow) {
+  Selectable::refreshLook(groupsAllow);
   updateVisuals();
 }
 

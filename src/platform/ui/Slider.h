@@ -35,7 +35,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void onPointerDown(PointerEventData& e) override;
   void onDrag(PointerEventData& e) override;
   void onInitializePotentialDrag(PointerEventData&) override {}
-  void refreshLook() override;
+  void refreshLook(bool groupsAllow) override;
 
  private:
   friend void registerUiComponents(ComponentRegistry&);

@@ -1,6 +1,7 @@
 #include "platform/ui/Toggle.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -25,7 +26,7 @@ void Toggle::set(bool on, bool notify) {
       g->notifyToggleOn(*this, notify);
     }
   }
-  refreshLook();
+  refreshLook(CanvasGroup::allowsInteraction(gameObject()));
   if (notify && before != isOn_) notifyChanged();
 }
 
@@ -48,8 +49,8 @@ void Toggle::onDisable() {
   Selectable::onDisable();
 }
 
-void Toggle::refreshLook() {
-  Selectable::refreshLook();
+void Toggle::refreshLook(bool groupsAllow) {
+  Selectable::refreshLook(groupsAllow);
   if (Graphic* mark = graphic.get(); mark && mark->enabled() != isOn_) mark->setEnabled(isOn_);
 }
 

@@ -29,7 +29,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void onPointerClick(PointerEventData& e) override;
   void onEnable() override;
   void onDisable() override;
-  void refreshLook() override;
+  void refreshLook(bool groupsAllow) override;
 
  private:
   friend void registerUiComponents(ComponentRegistry&);

@@ -10,6 +10,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UiComponentKinds.h"
 
 namespace ws {
 
@@ -31,48 +32,64 @@ UiRect screenBounds(const Mat4& toScreen, const UiRect& r) {
   return out;
 }
 
-bool enabledHere(const Component* c) { return c && c->enabled(); }
-
 }  // namespace
 
-void UiFrame::build(const std::vector<Canvas*>& canvases, Vec2 screen) {
+void UiFrame::build(const std::vector<Canvas*>& canvases, Vec2 screen, UiComponentKinds& kinds) {
+  kinds_ = &kinds;
   screen_ = screen;
   nodes_.clear();
   graphics_.clear();
   index_.clear();
+  nodes_.reserve(lastNodeCount_);
+  index_.reserve(lastNodeCount_);
   int canvasIndex = 0;
   for (Canvas* canvas : canvases) {
-    Inherited root{canvas->layoutRoot(screen), UiRect{Vec2(-kFar), Vec2(kFar)}, 1, true};
+    Inherited root{canvas->layoutRoot(screen), UiRect{Vec2(-kFar), Vec2(kFar)}, 1, true, true};
     visit(canvas->gameObject(), &RectTransform::of(canvas->gameObject()), root, canvasIndex++);
   }
+  lastNodeCount_ = nodes_.size();
 }
 
 void UiFrame::visit(GameObject& go, RectTransform* rect, const Inherited& from, int canvas) {
   Inherited own = from;
-  for (CanvasGroup* g : go.getComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    if (g->ignoreParentGroups) {
-      own.alpha = 1;
-      own.blocks = true;
+  bool clips = false, hidesGraphic = false;
+  LayoutGroup* group = nullptr;
+  int nodeIndex = static_cast<int>(nodes_.size());
+  bool hasSelectable = false;
+  for (const auto& c : go.components()) {
+    if (c->isDestroyPending() || !c->enabled()) continue;
+    uint32_t kinds = kinds_->of(*c);
+    if (!kinds) continue;
+    if (kinds & UiComponentKinds::kCanvasGroup) {
+      auto* g = static_cast<CanvasGroup*>(c.get());
+      if (g->ignoreParentGroups) {
+        own.alpha = 1;
+        own.blocks = own.interactable = true;
+      }
+      own.alpha *= g->alpha;
+      own.blocks = own.blocks && g->blocksRaycasts;
+      own.interactable = own.interactable && g->interactable;
     }
-    own.alpha *= g->alpha;
-    own.blocks = own.blocks && g->blocksRaycasts;
+    hasSelectable = hasSelectable || (kinds & UiComponentKinds::kSelectable);
+    if (kinds & UiComponentKinds::kMask) {
+      clips = true;
+      hidesGraphic = !static_cast<Mask*>(c.get())->showMaskGraphic;
+    }
+    if (kinds & UiComponentKinds::kRectMask2D) clips = true;
+    if ((kinds & UiComponentKinds::kLayoutGroup) && !group) group = static_cast<LayoutGroup*>(c.get());
+    if (kinds & UiComponentKinds::kGraphic) graphics_.push_back({static_cast<Graphic*>(c.get()), nodeIndex});
   }
-  for (Selectable* s : go.getComponents<Selectable>())
-    if (s->isActiveAndEnabled()) s->refreshLook();
+  if (hasSelectable)
+    for (const auto& c : go.components())
+      if (!c->isDestroyPending() && c->enabled() && (kinds_->of(*c) & UiComponentKinds::kSelectable))
+        static_cast<Selectable*>(c.get())->refreshLook(own.interactable);
 
   UiRect r = rect ? rect->laidOutRect() : UiRect{};
-  Mask* mask = go.getComponent<Mask>();
-  int nodeIndex = static_cast<int>(nodes_.size());
-  nodes_.push_back({&go, rect, own.toScreen, own.clip, own.alpha, own.blocks,
-                    !(enabledHere(mask) && !mask->showMaskGraphic), canvas});
+  nodes_.push_back({&go, rect, own.toScreen, own.clip, own.alpha, own.blocks, !hidesGraphic, canvas});
   index_[&go] = nodeIndex;
-  for (Graphic* g : go.getComponents<Graphic>())
-    if (g->enabled()) graphics_.push_back({g, nodeIndex});
 
-  if (enabledHere(mask) || enabledHere(go.getComponent<RectMask2D>()))
-    own.clip = own.clip.intersect(screenBounds(own.toScreen, r));
-  if (auto* group = go.getComponent<LayoutGroup>(); enabledHere(group)) group->arrange(r);
+  if (clips) own.clip = own.clip.intersect(screenBounds(own.toScreen, r));
+  if (group) group->arrange(r);
 
   for (Transform* childT : go.transform().children()) {
     GameObject& child = childT->gameObject();
@@ -80,9 +97,16 @@ void UiFrame::visit(GameObject& go, RectTransform* rect, const Inherited& from, 
       layoutInactive(child);
       continue;
     }
-    RectTransform* childRect = child.getComponent<RectTransform>();
+    RectTransform* childRect = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    for (const auto& c : child.components()) {
+      if (c->isDestroyPending()) continue;
+      uint32_t kinds = kinds_->of(*c);
+      if ((kinds & UiComponentKinds::kRectTransform) && !childRect) childRect = static_cast<RectTransform*>(c.get());
+      if ((kinds & UiComponentKinds::kContentSizeFitter) && c->enabled()) fitter = static_cast<ContentSizeFitter*>(c.get());
+    }
     if (childRect) {
-      if (auto* fitter = child.getComponent<ContentSizeFitter>(); enabledHere(fitter)) fitter->fit();
+      if (fitter) fitter->fit();
       childRect->applyLayout(r);
     }
     Inherited next = own;

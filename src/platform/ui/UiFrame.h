@@ -15,6 +15,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class RectTransform;
+class UiComponentKinds;
 
 class UiFrame {
  public:
@@ -33,7 +34,7 @@ class UiFrame {
     int node;
   };
 
-  void build(const std::vector<Canvas*>& canvases, Vec2 screen);
+  void build(const std::vector<Canvas*>& canvases, Vec2 screen, UiComponentKinds& kinds);
 
   Vec2 screen() const { return screen_; }
   const std::vector<Node>& nodes() const { return nodes_; }
@@ -53,11 +54,14 @@ class UiFrame {
     UiRect clip;
     float alpha;
     bool blocks;
+    bool interactable;
   };
   void visit(GameObject& go, RectTransform* rect, const Inherited& from, int canvas);
   void layoutInactive(GameObject& go);
   bool hits(const DrawnGraphic& g, Vec2 screenPoint) const;
 
+  UiComponentKinds* kinds_ = nullptr;
+  size_t lastNodeCount_ = 0;
   Vec2 screen_{0};
   std::vector<Node> nodes_;
   std::vector<DrawnGraphic> graphics_;

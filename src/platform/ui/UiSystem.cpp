@@ -38,7 +38,7 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
 }
 
 const UiFrame& UiSystem::layout() {
-  frame_.build(rootCanvases(), screen_);
+  frame_.build(rootCanvases(), screen_, kinds_);
   return frame_;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/UiActions.h"
+#include "platform/ui/UiComponentKinds.h"
 #include "platform/ui/UiFrame.h"
 
 namespace ws {
@@ -61,6 +62,7 @@ class UiSystem : public EngineSystem {
   FontLibrary fonts_;
   GlyphAtlas atlas_;
   UiActions actions_;
+  UiComponentKinds kinds_;
   bool overlayRegistered_ = false;
   bool laidOutForDrawing_ = false;
   // Lets the renderer's copy of the overlay source know this system is gone.
