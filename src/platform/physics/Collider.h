@@ -48,6 +48,7 @@ class Collider : public Component {
   virtual bool canJoinBody() const { return true; }
   // Takes the collider out of the world at once (the shape may point into data about to go).
   void leaveWorld();
+  PhysicsWorld* world() const { return world_; }
 
  private:
   friend class PhysicsWorld;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 
 namespace ws {
@@ -42,6 +43,7 @@ void MeshCollider::setTriangles(std::vector<Vec3> points, std::vector<int> trian
   vertices = std::move(points);
   indices = std::move(triangleIndices);
   ++version_;
+  if (PhysicsWorld* w = world()) w->markStale();
 }
 
 bool MeshCollider::buildMesh() {

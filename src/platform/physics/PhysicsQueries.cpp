@@ -144,6 +144,8 @@ struct OverlapHits : btCollisionWorld::ContactResultCallback {
   int count = 0;
 };
 
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 }  // namespace
 
 bool PhysicsWorld::seesTriggers(QueryTriggerInteraction q) const {
@@ -175,7 +177,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 int PhysicsWorld::raycastNonAlloc(Vec3 origin, Vec3 direction, std::span<RaycastHit> results, float maxDistance,
                                   LayerMask layerMask, QueryTriggerInteraction triggers) {
   const float dirLength = glm::length(direction);
-  if (results.empty() || dirLength < math::kEpsilon || !(maxDistance > 0)) return 0;
+  if (results.empty() || !finite(origin) || !finite(direction) || dirLength < math::kEpsilon || !(maxDistance > 0))
+    return 0;
   syncIfStale();
   const Vec3 dir = direction / dirLength;
   const float length = castLength(origin, maxDistance);
@@ -197,7 +200,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, LayerMask layerMask,
                                                    QueryTriggerInteraction triggers) {
   std::vector<Collider*> out;
-  if (!(radius >= 0)) return out;
+  if (!(radius >= 0) || !std::isfinite(radius) || !finite(center)) return out;
   syncIfStale();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
@@ -210,7 +213,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, La
 
 int PhysicsWorld::overlapSphereNonAlloc(Vec3 center, float radius, std::span<Collider*> results, LayerMask layerMask,
                                         QueryTriggerInteraction triggers) {
-  if (results.empty() || !(radius >= 0)) return 0;
+  if (results.empty() || !(radius >= 0) || !std::isfinite(radius) || !finite(center)) return 0;
   syncIfStale();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
@@ -225,7 +228,8 @@ int PhysicsWorld::sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, 
                         LayerMask layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results,
                         bool nearestOnly) {
   const float dirLength = glm::length(direction);
-  if (results.empty() || dirLength < math::kEpsilon || !(maxDistance > 0)) return 0;
+  if (results.empty() || !finite(origin) || !finite(direction) || dirLength < math::kEpsilon || !(maxDistance > 0))
+    return 0;
   syncIfStale();
   const Vec3 dir = direction / dirLength;
   const float length = castLength(origin, maxDistance);
@@ -239,6 +243,7 @@ int PhysicsWorld::sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                    LayerMask layerMask, QueryTriggerInteraction triggers) {
   RaycastHit hit;
+  if (!std::isfinite(radius)) return std::nullopt;
   btSphereShape sphere(std::max(radius, 1e-4f));
   if (sweep(sphere, Quat(1, 0, 0, 0), origin, direction, maxDistance, layerMask, triggers, {&hit, 1}, true) == 0)
     return std::nullopt;
@@ -247,6 +252,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Ve
 
 int PhysicsWorld::sphereCastNonAlloc(Vec3 origin, float radius, Vec3 direction, std::span<RaycastHit> results,
                                      float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+  if (!std::isfinite(radius)) return 0;
   btSphereShape sphere(std::max(radius, 1e-4f));
   return sweep(sphere, Quat(1, 0, 0, 0), origin, direction, maxDistance, layerMask, triggers, results, false);
 }
@@ -270,6 +276,7 @@ std::optional<RaycastHit> PhysicsWorld::capsuleCast(Vec3 point1, Vec3 point2, fl
                                                     float maxDistance, LayerMask layerMask,
                                                     QueryTriggerInteraction triggers) {
   RaycastHit hit;
+  if (!std::isfinite(radius) || !finite(point1) || !finite(point2)) return std::nullopt;
   CastCapsule c(point1, point2, radius);
   if (sweep(c.capsule, c.rotation, c.center, direction, maxDistance, layerMask, triggers, {&hit, 1}, true) == 0)
     return std::nullopt;
@@ -279,6 +286,7 @@ std::optional<RaycastHit> PhysicsWorld::capsuleCast(Vec3 point1, Vec3 point2, fl
 int PhysicsWorld::capsuleCastNonAlloc(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                       std::span<RaycastHit> results, float maxDistance, LayerMask layerMask,
                                       QueryTriggerInteraction triggers) {
+  if (!std::isfinite(radius) || !finite(point1) || !finite(point2)) return 0;
   CastCapsule c(point1, point2, radius);
   return sweep(c.capsule, c.rotation, c.center, direction, maxDistance, layerMask, triggers, results, false);
 }

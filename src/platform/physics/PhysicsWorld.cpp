@@ -224,10 +224,16 @@ void PhysicsWorld::syncCollider(Collider& c) {
   c.placedPosition_ = pos;
   c.placedRotation_ = rot;
   btTransform pose = bt::transform(pos, rot);
+  Vec3 oldLo, oldHi;
+  c.worldBounds(oldLo, oldHi);
   c.object_->setWorldTransform(pose);
   c.object_->setInterpolationWorldTransform(pose);
   world_->updateSingleAabb(c.object_.get());
-  if (!c.body_) wakeAll();  // what rested on it must notice
+  if (c.body_) return;
+  // What rested on it, or what it now moves into, must notice.
+  Vec3 lo, hi;
+  c.worldBounds(lo, hi);
+  wakeNear(glm::min(lo, oldLo), glm::max(hi, oldHi));
 }
 
 // ---- bodies -------------------------------------------------------------------------------
@@ -395,6 +401,17 @@ void PhysicsWorld::writeBack(Rigidbody& b) {
   }
   b.seenPosition_ = t.position();
   b.seenRotation_ = t.rotation();
+}
+
+void PhysicsWorld::wakeNear(Vec3 lo, Vec3 hi) {
+  const btVector3 margin(0.1f, 0.1f, 0.1f);
+  const btVector3 boxLo = bt::vec(lo) - margin, boxHi = bt::vec(hi) + margin;
+  for (Rigidbody* b : bodies_) {
+    if (!b->inBullet_ || b->isKinematic || b->body().isActive()) continue;
+    btVector3 bLo, bHi;
+    b->body().getAabb(bLo, bHi);
+    if (TestAabbAgainstAabb2(bLo, bHi, boxLo, boxHi)) b->body().activate(true);
+  }
 }
 
 void PhysicsWorld::wakeAll() {

@@ -57,6 +57,8 @@ class PhysicsWorld : public EngineSystem {
 
   // Brings the Bullet world in line with every transform and field now.
   void syncTransforms();
+  // Makes the next query do that first, even within this frame.
+  void markStale() { syncedFrame_ = -1; }
 
   // The nearest hit along the ray within `maxDistance` (infinity: no limit).
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
@@ -131,6 +133,8 @@ class PhysicsWorld : public EngineSystem {
   void removeBodyFromBullet(Rigidbody& b);
   void writeBack(Rigidbody& b);
   void wakeAll();
+  // Wakes the bodies whose bounds meet the box from lo to hi (a little enlarged).
+  void wakeNear(Vec3 lo, Vec3 hi);
   int filterGroup(int layer) const;
   int filterMask(int layer) const;
   void refilterAll();

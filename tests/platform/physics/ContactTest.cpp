@@ -68,6 +68,19 @@ TEST_F(Contacts, SwitchingOffTheGroundEndsTheContactAndTheBodyFalls) {
   EXPECT_LT(rb->position().y, 0.3f) << "nothing holds it up any more";
 }
 
+TEST_F(Contacts, MovingAPlatformAwayWakesWhatSleptOnItButNotWhatSleepsElsewhere) {
+  BoxCollider* platform = box("Platform", {0, 3, 0}, {2, 0.2f, 2});
+  Rigidbody* onTop = fallingBall("OnTop", {0, 4, 0});
+  Rigidbody* elsewhere = fallingBall("Elsewhere", {15, 1, 15});
+  frames(250);
+  ASSERT_TRUE(onTop->isSleeping());
+  ASSERT_TRUE(elsewhere->isSleeping());
+  platform->transform().setPosition({-5, 3, 0});
+  frames(60);
+  EXPECT_NEAR(onTop->position().y, 0.5f, 0.02f) << "it fell to the ground";
+  EXPECT_TRUE(elsewhere->isSleeping());
+}
+
 TEST_F(Contacts, AColliderOnAChildOfABodyReportsToBothObjects) {
   GameObject* root = object("Crate", {0, 2, 0});
   root->addComponent<Rigidbody>();

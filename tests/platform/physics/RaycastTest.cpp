@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "PhysicsFixture.h"
 
@@ -57,10 +58,19 @@ TEST_F(Raycasts, ALimitedRayStopsShortAndAnUnlimitedOneGoesOnForever) {
   EXPECT_EQ(physics.raycast({0, 2, 0}, {0, 0, -1}, PhysicsWorld::kInfinity, layerBit(4)), std::nullopt);
 }
 
-TEST_F(Raycasts, AZeroDirectionOrDistanceHitsNothing) {
+TEST_F(Raycasts, QueriesWithoutADirectionLengthOrRealNumbersFindNothing) {
+  const float nan = std::nanf("");
   EXPECT_EQ(physics.raycast({0, 2, 0}, Vec3(0)), std::nullopt);
   EXPECT_EQ(physics.raycast({0, 2, 0}, {0, 0, 1}, 0), std::nullopt);
   EXPECT_EQ(physics.raycast({0, 2, 0}, {0, 0, 1}, -3), std::nullopt);
+  EXPECT_EQ(physics.raycast({0, 2, 0}, {0, 0, 1}, nan), std::nullopt);
+  EXPECT_EQ(physics.raycast({nan, 2, 0}, {0, 0, 1}), std::nullopt);
+  EXPECT_EQ(physics.raycast({0, 2, 0}, {0, nan, 1}), std::nullopt);
+  EXPECT_EQ(physics.sphereCast({0, 2, 0}, nan, {0, 0, 1}), std::nullopt);
+  EXPECT_EQ(physics.capsuleCast({0, 2, 0}, {0, nan, 0}, 0.5f, {0, 0, 1}), std::nullopt);
+  EXPECT_TRUE(physics.overlapSphere({0, 2, 5}, nan).empty());
+  EXPECT_TRUE(physics.overlapSphere({0, 2, 5}, -1).empty());
+  EXPECT_TRUE(physics.raycast({0, 2, 0}, {0, 0, 1}).has_value()) << "and the world still works";
 }
 
 TEST_F(Raycasts, TriggersAreSeenOnlyWhenAsked) {

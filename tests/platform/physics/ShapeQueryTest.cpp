@@ -147,5 +147,19 @@ TEST_F(ShapeQueries, MeshGroundIsHitWhereItsTrianglesAre) {
   EXPECT_NEAR(ball->point.y, 1.5f, 0.02f);
 }
 
+TEST_F(ShapeQueries, NewTrianglesAreSeenByTheNextQueryOfTheSameFrame) {
+  GameObject* land = object("Land", {200, 0, 0}, 6);
+  auto* mesh = land->addComponent<MeshCollider>();
+  const std::vector<int> square{0, 1, 2, 0, 2, 3};
+  mesh->setTriangles({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}}, square);
+  auto before = physics.raycast({205, 10, 5}, {0, -1, 0}, 20, layerBit(6));
+  ASSERT_TRUE(before);
+  EXPECT_NEAR(before->point.y, 0, 1e-4f);
+  mesh->setTriangles({{0, 3, 0}, {0, 3, 10}, {10, 3, 10}, {10, 3, 0}}, square);
+  auto after = physics.raycast({205, 10, 5}, {0, -1, 0}, 20, layerBit(6));
+  ASSERT_TRUE(after);
+  EXPECT_NEAR(after->point.y, 3, 1e-4f);
+}
+
 }  // namespace
 }  // namespace ws::test
