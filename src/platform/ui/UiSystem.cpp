@@ -13,6 +13,7 @@ namespace ws {
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine), fonts_(engine.settings()) {
   FontLibrary::declareSettings(engine.settings());
+  registerOverlay();
 }
 
 UiSystem::~UiSystem() { *alive_ = false; }

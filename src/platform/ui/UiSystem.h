@@ -27,6 +27,7 @@ class UiSystem : public EngineSystem {
   explicit UiSystem(Engine& engine);
   ~UiSystem() override;
   int order() const override { return -50; }  // after the renderer has drawn (it lays out itself)
+  void inputStep() override { registerOverlay(); }
   void renderStep() override;
   void endOfFrame() override { laidOutForDrawing_ = false; }
 
