@@ -5,6 +5,8 @@
 // step; a kinematic one follows its transform, which code or tweens move (a move by the
 // transform is a jump; movePosition/moveRotation glide and push what they meet). Moving the
 // transform of a dynamic body by code puts it there and keeps its velocity.
+// The body's object's layer is the layer of all its parts. Bullet sweeps a body made of one
+// collider when it moves fast, so bullets do not pass through thin things between steps.
 // Angles and angular velocities are in degrees.
 #include <memory>
 #include <vector>

@@ -95,6 +95,34 @@ TEST_F(Contacts, AColliderOnAChildOfABodyReportsToBothObjects) {
   EXPECT_NEAR(root->transform().position().y, 0.5f, 0.03f) << "the child's box holds the body up";
 }
 
+TEST_F(Contacts, EachPartOfABodyReportsItsOwnContactsOnBoxAndMeshGround) {
+  // A mesh square beside the box ground, a little lower.
+  GameObject* field = object("Field", {100, -1, 0});
+  field->addComponent<MeshCollider>()->setTriangles({{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}},
+                                                     {0, 1, 2, 0, 2, 3});
+  for (float x : {0.0f, 100.0f}) {
+    // A body whose right foot (its second part) hangs lower than its left, so only the right touches.
+    GameObject* root = object("Walker", {x, 3, 0});
+    root->addComponent<Rigidbody>()->freezeRotation = true;
+    GameObject* left = engine.createObject("Left", &root->transform());
+    left->transform().setLocalPosition({-1, 0, 0});
+    left->addComponent<BoxCollider>();
+    left->addComponent<ContactLog>();
+    GameObject* right = engine.createObject("Right", &root->transform());
+    right->transform().setLocalPosition({1, -0.5f, 0});
+    right->addComponent<BoxCollider>();
+    right->addComponent<ContactLog>();
+    frames(100);
+    const std::string groundName = x == 0 ? "Ground" : "Field";
+    EXPECT_EQ(right->getComponent<ContactLog>()->count("enter"), 1) << groundName;
+    ASSERT_FALSE(right->getComponent<ContactLog>()->entries.empty()) << groundName;
+    EXPECT_EQ(right->getComponent<ContactLog>()->entries.front().other, groundName);
+    EXPECT_TRUE(left->getComponent<ContactLog>()->entries.empty()) << groundName;
+    engine.destroy(root);
+    frames(1);
+  }
+}
+
 TEST_F(Contacts, ShapesWithoutADynamicBodyNeverReportContacts) {
   ground->gameObject().addComponent<ContactLog>();
   BoxCollider* still = box("Still", {0, 0.25f, 0});  // static, sunk into the ground

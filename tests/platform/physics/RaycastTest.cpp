@@ -84,6 +84,15 @@ TEST_F(Raycasts, TriggersAreSeenOnlyWhenAsked) {
   EXPECT_EQ(ask(QueryTriggerInteraction::Collide), "Mist");
 }
 
+TEST_F(Raycasts, ARayStartingInsideAColliderPassesOutOfIt) {
+  // The camera sits inside the player's own capsule.
+  GameObject* player = object("Player", {0, 2, 2});
+  player->addComponent<CapsuleCollider>();
+  auto hit = physics.raycast({0, 2, 2}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject->name(), "Near");
+}
+
 TEST_F(Raycasts, RaycastAllListsEveryColliderOnceNearestFirst) {
   auto hits = physics.raycastAll({0, 2, 0}, {0, 0, 1});
   ASSERT_EQ(hits.size(), 3u);
