@@ -4,6 +4,8 @@
 
 namespace ws {
 
+void Button::awake() { UiBinding::checkAll(engine(), onClickBindings, gameObject(), "Button.onClick"); }
+
 void Button::press() {
   if (!isActiveAndEnabled() || !isInteractable()) return;
   UiBinding::invokeAll(engine(), onClickBindings, Json());

@@ -17,6 +17,7 @@ class Button : public Selectable, public IPointerClickHandler {
   // Clicks it as the pointer would (nothing happens while it is not interactable).
   void press();
   void onPointerClick(PointerEventData& e) override;
+  void awake() override;
 };
 
 }  // namespace ws

@@ -8,6 +8,8 @@
 
 namespace ws {
 
+void Slider::awake() { UiBinding::checkAll(engine(), onValueChangedBindings, gameObject(), "Slider.onValueChanged"); }
+
 float Slider::clampValue(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = math::clamp(v, lo, hi);

@@ -32,6 +32,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float normalizedValue() const;
   void setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
 
+  void awake() override;
   void onPointerDown(PointerEventData& e) override;
   void onDrag(PointerEventData& e) override;
   void onInitializePotentialDrag(PointerEventData&) override {}

@@ -7,6 +7,8 @@
 
 namespace ws {
 
+void Toggle::awake() { UiBinding::checkAll(engine(), onValueChangedBindings, gameObject(), "Toggle.onValueChanged"); }
+
 void Toggle::setGroup(ToggleGroup* group) {
   if (ToggleGroup* old = group_.get(); old && isActiveAndEnabled()) old->unregisterToggle(*this);
   group_ = Ref<ToggleGroup>(group);

@@ -27,6 +27,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void setGroup(ToggleGroup* group);
 
   void onPointerClick(PointerEventData& e) override;
+  void awake() override;
   void onEnable() override;
   void onDisable() override;
   void refreshLook(bool groupsAllow) override;

@@ -22,6 +22,11 @@ struct UiBinding {
 
   // Runs each binding in order; a binding whose target is gone is skipped.
   static void invokeAll(Engine& engine, const std::vector<UiBinding>& bindings, const Json& eventValue);
+  // Logs an error for each binding naming a call that is not known, with the control's object
+  // and field. (Content may be read on the loader's thread, so calls are checked when the
+  // control wakes, on the main thread.)
+  static void checkAll(Engine& engine, const std::vector<UiBinding>& bindings, const GameObject& owner,
+                       const char* field);
 };
 
 template <>

@@ -2,6 +2,7 @@
 
 #include "platform/render/TextureCodec.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/SnappingList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -85,6 +88,10 @@ void rowFields(ComponentTypeBuilder<T> b) {
 }  // namespace
 
 void registerUiComponents(ComponentRegistry& registry) {
+  if (Engine::exists()) {
+    Engine::get().system<UiSystem>();
+    Engine::get().system<UiEventSystem>();
+  }
   registry.add<RectTransform>("RectTransform")
       .field("anchorMin", &RectTransform::anchorMin)
       .field("anchorMax", &RectTransform::anchorMax)

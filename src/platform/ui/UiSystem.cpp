@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/QuadWriter.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ws {
@@ -23,6 +24,7 @@ void UiSystem::setScreenSize(Vec2 size) {
 }
 
 void UiSystem::addCanvas(Canvas* canvas) {
+  if (!engine_.findSystem<UiEventSystem>()) engine_.system<UiEventSystem>();  // a canvas takes pointer events
   if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
 }
 

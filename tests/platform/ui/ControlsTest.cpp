@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
@@ -184,8 +185,9 @@ TEST_F(UiContent, BadContentNamesTheFieldAndWhatWasExpected) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"type": "Button", "onClick": [{"target": "X", "call": "launchRockets"}]})",
-       "/components/0/onClick/0/call: a known interface call"},
+      {R"({"type": "Button", "onClick": [{"target": ".", "call": 3}]})", "/components/0/onClick/0/call: the name of"},
+      {R"({"type": "Button", "onClick": [{"target": ".", "call": "show", "when": 1}]})",
+       "/components/0/onClick/0/when: a binding key"},
       {R"({"type": "Text", "alignment": "Centre"})", "/components/0/alignment: one of UpperLeft (0)"},
       {R"({"type": "Image", "imageType": 7})", "/components/0/imageType: one of Simple (0), Filled (3)"},
       {R"({"type": "Image", "fillMethod": 2})", "/components/0/fillMethod: one of Horizontal (0), Vertical (1), Radial360 (4)"},
@@ -204,6 +206,21 @@ TEST_F(UiContent, BadContentNamesTheFieldAndWhatWasExpected) {
       EXPECT_THAT(e.what(), HasSubstr(c.expected)) << c.component;
     }
   }
+}
+
+TEST_F(UiContent, UnknownCallIsReportedWithTheObjectWhenItWakes) {
+  Log::startCapture();
+  load("Odd", R"({"name": "Odd", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+    "children": [{"name": "Go", "components": [{"type": "RectTransform"}, {"type": "Image"},
+      {"type": "Button", "onClick": [{"target": ".", "call": "launchRockets"}]}]}]})");
+  auto lines = Log::captured();
+  Log::stopCapture();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines.back(), HasSubstr("Odd/Go"));
+  EXPECT_THAT(lines.back(), HasSubstr("Button.onClick"));
+  EXPECT_THAT(lines.back(), HasSubstr("launchRockets"));
+  frame();
+  tap(Vec2(0));  // clicking it does nothing worse than saying so again
 }
 
 }  // namespace
