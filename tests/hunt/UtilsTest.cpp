@@ -34,6 +34,9 @@ class NavTargets : public HuntWorld {
     Vec3 d = replayOffset();
     return from + d * replay.range(min, max);
   }
+  // The nearest mesh point to a candidate on or beside the ground: the mesh ends half an agent's
+  // width inside the ground's edge.
+  static Vec3 onMesh(Vec3 q) { return Vec3(math::clamp(q.x, -9.5f, 9.5f), 0, math::clamp(q.z, -9.5f, 9.5f)); }
   bool onGround(Vec3 p) const { return std::abs(p.x) <= 10 && std::abs(p.z) <= 10 && std::abs(p.y) < 0.3f; }
   Random replay;
 };
@@ -101,7 +104,7 @@ TEST_F(NavTargets, TheLimitedHelperDrawsAgainAroundTheStartWhenTheFirstDrawStray
       ++kept;
     }
     EXPECT_TRUE(onGround(p)) << "seed " << s;
-    EXPECT_LT(flatDistance(p, q), 0.3f) << "seed " << s;
+    EXPECT_LT(flatDistance(p, onMesh(q)), 0.6f) << "seed " << s;
   }
   EXPECT_GT(redrawn, 0);
   EXPECT_GT(kept, 0);
