@@ -117,6 +117,23 @@ TEST_F(RectLayout, CopyMovedBeforeItsFirstLayoutKeepsTheMove) {
   expectNear(Vec2(star->transform().localPosition()), Vec2(300, 200), "original");
 }
 
+TEST_F(RectLayout, CanvasUnderATurnedRigStillCoversTheScreen) {
+  // The hunt canvas is a child of the weapon rig, which the player turns.
+  GameObject* rig = engine.createObject("Rig");
+  rig->transform().setPosition(Vec3(5, 1, -3));
+  rig->transform().setEulerAngles(Vec3(10, 30, 0));
+  GameObject* c = engine.createObject("Hud", &rig->transform());
+  RectTransform::of(*c);
+  c->addComponent<Canvas>();
+  GameObject* star = image(c, "Star", Vec2(100, -50), Vec2(40));
+  listen(star);
+  frame();
+  rig->transform().setEulerAngles(Vec3(0, 75, 0));  // turned again since the last layout
+  tap(Vec2(100, -50));
+  EXPECT_THAT(take(), ::testing::ElementsAre("Star:down", "Star:up", "Star:click"));
+  expectNear(Vec2(star->transform().position()), Vec2(1060, 490), "world position in screen pixels");
+}
+
 TEST_F(RectLayout, LayoutGroupsPlaceTheirChildren) {
   struct Case {
     const char* group;
