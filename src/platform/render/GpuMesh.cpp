@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <unordered_map>
@@ -18,8 +19,11 @@ struct Indexed {
   std::vector<uint32_t> indices;
 };
 
+// A corner's position, plus for a face's own vertex its normal and colour.
+using VertexKey = std::array<float, 10>;
+
 struct KeyHash {
-  size_t operator()(const std::vector<float>& k) const {
+  size_t operator()(const VertexKey& k) const {
     size_t h = 1469598103934665603ull;
     for (float f : k) {
       uint32_t bits;
@@ -30,16 +34,16 @@ struct KeyHash {
   }
 };
 
-std::vector<float> key(const MeshVertex& v, bool withFace) {
+VertexKey key(const MeshVertex& v, bool withFace) {
   auto z = [](float f) { return f == 0.0f ? 0.0f : f; };  // -0 and +0 are one corner
-  std::vector<float> k = {z(v.position.x), z(v.position.y), z(v.position.z)};
-  if (withFace) k.insert(k.end(), {v.normal.x, v.normal.y, v.normal.z, v.color.r, v.color.g, v.color.b, v.color.a});
+  VertexKey k{z(v.position.x), z(v.position.y), z(v.position.z)};
+  if (withFace) k = {k[0], k[1], k[2], v.normal.x, v.normal.y, v.normal.z, v.color.r, v.color.g, v.color.b, v.color.a};
   return k;
 }
 
 Indexed shareCorners(const MeshData& data) {
   Indexed out;
-  std::unordered_map<std::vector<float>, uint32_t, KeyHash> corners, faces;
+  std::unordered_map<VertexKey, uint32_t, KeyHash> corners, faces;
   const auto& v = data.vertices();
   out.indices.reserve(v.size());
   auto add = [&](const MeshVertex& vert) {
