@@ -30,10 +30,8 @@ constexpr int32_t kLauncherId = 1004;
 
 void WeaponBasic::Info() {
   weaponSway = false;
-  if (!Gun) {
-    logError("{}: Info() without a weapon record (Gun)", gameObject().name());
-    return;
-  }
+  // A rig is made before the hunt gives it its record; until then there is nothing to load.
+  if (!Gun) return;
   ammo = currentAmmo = Gun->bullet;
   bulletcount = 0;
   if (Gun->ID == kLauncherId) {

@@ -12,6 +12,8 @@
 #include "weapons/BoltActionSniperScriptLPFP.h"
 #include "weapons/BulletDemo.h"
 #include "weapons/BulletScript.h"
+#include "weapons/CasingScript.h"
+#include "weapons/DestroyAfterTime.h"
 #include "weapons/ExplosiveBarrelScript.h"
 #include "weapons/FpsControllerLPFP.h"
 #include "weapons/GasTankScript.h"
@@ -249,6 +251,19 @@ void registerProps(ComponentRegistry& r) {
       .field("destroyDelay", &GasTankScript::destroyDelay);
 }
 
+void registerEffects(ComponentRegistry& r) {
+  r.add<DestroyAfterTime>("DestroyAfterTime")
+      .field("lifetime", &DestroyAfterTime::lifetime)
+      .field("realTime", &DestroyAfterTime::realTime);
+  r.add<CasingScript>("CasingScript")
+      .field("minimumXForce", &CasingScript::minimumXForce)
+      .field("maximumXForce", &CasingScript::maximumXForce)
+      .field("minimumYForce", &CasingScript::minimumYForce)
+      .field("maximumYForce", &CasingScript::maximumYForce)
+      .field("spin", &CasingScript::spin)
+      .field("despawnTime", &CasingScript::despawnTime);
+}
+
 void registerControls(ComponentRegistry& r) {
   r.add<TouchMove>("TouchMove")
       .field("axesToUse", &TouchMove::axesToUse)
@@ -304,6 +319,7 @@ void registerWeaponsComponents(ComponentRegistry& registry) {
   registerWeapons(registry);
   registerProjectiles(registry);
   registerProps(registry);
+  registerEffects(registry);
   registerControls(registry);
 }
 
