@@ -45,7 +45,13 @@ Mat4 Canvas::layoutRoot(Vec2 screen) {
   return glm::scale(m, Vec3(scale, scale, 1));
 }
 
-void Canvas::onEnable() { engine().system<UiSystem>().addCanvas(this); }
+// Sized at once, so elements measured before the first layout (lists set up when they wake)
+// already see the screen's canvas size.
+void Canvas::onEnable() {
+  UiSystem& ui = engine().system<UiSystem>();
+  ui.addCanvas(this);
+  if (isRootCanvas()) layoutRoot(ui.screenSize());
+}
 void Canvas::onDisable() { engine().system<UiSystem>().removeCanvas(this); }
 
 }  // namespace ws

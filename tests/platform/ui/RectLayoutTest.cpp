@@ -72,6 +72,16 @@ TEST_F(RectLayout, CanvasMatchesTheScreenFromItsReferenceResolution) {
   }
 }
 
+TEST_F(RectLayout, StretchedElementsMeasureTheScreenBeforeTheFirstLayout) {
+  // Lists measure their view when they wake, before any frame has laid the canvas out.
+  GameObject* c = canvas();
+  GameObject* view = engine.createObject("View", &c->transform());
+  RectTransform& rt = RectTransform::of(*view);
+  rt.setAnchors(Vec2(0), Vec2(1, 0.5f));
+  rt.sizeDelta = Vec2(-100, 0);
+  EXPECT_EQ(rt.rect().size(), Vec2(1820, 540));
+}
+
 TEST_F(RectLayout, ElementAnchoredToAnEdgeFollowsItWhenTheWindowWidens) {
   GameObject* c = canvas();
   GameObject* badge = engine.createObject("Badge", &c->transform());
