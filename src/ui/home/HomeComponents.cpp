@@ -1,0 +1,93 @@
+#include "ui/home/HomeComponents.h"
+
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/SnappingList.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "ui/home/CenterOnChild.h"
+#include "ui/home/Home.h"
+#include "ui/home/ListItem.h"
+#include "ui/home/StartScene.h"
+#include "ui/home/StorePanel.h"
+
+namespace ws {
+
+namespace {
+
+void registerHome(ComponentRegistry& registry) {
+  registry.add<Home>("Home")
+      .field("_start_btn", &Home::_start_btn)
+      .field("gold_text", &Home::gold_text)
+      .field("online_Text", &Home::online_Text)
+      .field("online_btn", &Home::online_btn)
+      .field("online_Panel", &Home::online_Panel)
+      .field("firstpurchaseBtn", &Home::firstpurchaseBtn)
+      .field("firstpurchase_btn", &Home::firstpurchase_btn)
+      .field("firstpurchase_panel", &Home::firstpurchase_panel)
+      .field("firstpurchase_Close_btn", &Home::firstpurchase_Close_btn)
+      .field("firstpurchase_purchasebtn", &Home::firstpurchase_purchasebtn)
+      .field("toggles", &Home::toggles)
+      .field("ToggleGroup", &Home::ToggleGroup)
+      .field("GoogleInAppReview", &Home::GoogleInAppReview)
+      .field("attributeMask", &Home::attributeMask)
+      .field("attribute", &Home::attribute)
+      .field("weaponDotDestorObj", &Home::weaponDotDestorObj)
+      .field("levelPanel", &Home::levelPanel)
+      .field("LevelPanel", &Home::LevelPanel)
+      .field("Level_text", &Home::Level_text)
+      .field("Close_bnt", &Home::Close_bnt)
+      .field("Play_Btn", &Home::Play_Btn)
+      .field("Mask_input", &Home::Mask_input)
+      .field("StorePanel", &Home::StorePanel)
+      .field("_goldTemplate", &Home::_goldTemplate)
+      .field("GoldMovePos", &Home::GoldMovePos)
+      .field("levelJumpAudioClip", &Home::levelJumpAudioClip)
+      .field("newlevelaudioclip", &Home::newlevelaudioclip)
+      .field("openLevelpanel", &Home::openLevelpanel)
+      .field("Rewardgold", &Home::Rewardgold)
+      .field("Bg", &Home::Bg)
+      .field("showGuns", &Home::showGuns)
+      .field("gunItem", &Home::gunItem)
+      .field("_MainGunRawImage", &Home::_MainGunRawImage)
+      .field("L", &Home::L)
+      .field("R", &Home::R)
+      .field("_Start_btn_text", &Home::_Start_btn_text)
+      .field("_TryWeapon_Bnt", &Home::_TryWeapon_Bnt)
+      .field("_miangunText", &Home::_miangunText)
+      .field("attributes", &Home::attributes)
+      .field("tipDamage_text", &Home::tipDamage_text)
+      .field("tipdamageDes", &Home::tipdamageDes)
+      .field("levels", &Home::levels);
+}
+
+}  // namespace
+
+void registerHomeComponents(ComponentRegistry& registry) {
+  registry.add<StartScene>("StartScene").field("progress", &StartScene::progress).field("_start", &StartScene::_start);
+  registerHome(registry);
+  registry.add<StorePanel>("StorePanel").field("list", &StorePanel::list).field("bgMask", &StorePanel::bgMask);
+  registry.add<ListItem>("ListItem")
+      .field("mNameText", &ListItem::mNameText)
+      .field("select_image", &ListItem::select_image)
+      .field("star_con", &ListItem::star_con)
+      .field("_unlock", &ListItem::_unlock)
+      .field("mItemDataIndex", &ListItem::mItemDataIndex)
+      .field("mContentRootObj", &ListItem::mContentRootObj)
+      .field("_icon", &ListItem::_icon)
+      .field("imageBg", &ListItem::imageBg);
+  registry.add<CenterOnChild>("CenterOnChild")
+      .field("Dir", &CenterOnChild::Dir)
+      .field("MoveToCenterSpeed", &CenterOnChild::MoveToCenterSpeed)
+      .field("CenterScale", &CenterOnChild::CenterScale)
+      .field("UnCenterScale", &CenterOnChild::UnCenterScale)
+      .field("Home", &CenterOnChild::Home);
+}
+
+}  // namespace ws

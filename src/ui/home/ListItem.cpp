@@ -1,0 +1,66 @@
+#include "ui/home/ListItem.h"
+
+#include <string>
+
+#include "core/MyGame.h"
+#include "core/SaveManangr.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace ws {
+
+namespace {
+void show(const Ref<GameObject>& go, bool on) {
+  if (GameObject* g = go.get()) g->setActive(on);
+}
+}  // namespace
+
+void ListItem::SetItemData(const ws::Level& itemData, int itemIndex) {
+  const int profileLevel = SaveManangr::Get()->PlayerInfo.Level;
+  show(mContentRootObj, itemIndex != 0);
+  mItemDataIndex = itemIndex;
+  if (Text* name = mNameText.get()) name->text = std::to_string(itemData.ID);
+  show(_unlock, profileLevel < itemIndex);
+  show(star_con, itemIndex < profileLevel);
+  ShowStars(itemIndex);
+  ShowAnimalIcon(itemData, profileLevel);
+}
+
+void ListItem::ShowStars(int level) {
+  GameObject* holder = star_con.get();
+  if (!holder) return;
+  int stars = 0;
+  for (const LevelStar& s : SaveManangr::Get()->PlayerInfo.levelStar) {
+    if (s.Level == level) {
+      stars = s.Star;
+      break;
+    }
+  }
+  // A reused entry may still show the stars of the level it showed before.
+  const auto& marks = holder->transform().children();
+  for (size_t i = 0; i < marks.size(); ++i) marks[i]->gameObject().setActive(static_cast<int>(i) < stars);
+}
+
+void ListItem::ShowAnimalIcon(const ws::Level& level, int profileLevel) {
+  const LevelLockData* lock = MyGame::FindLevelLock(level.ID);
+  // The icon announces an animal still to come; a completed level shows its number alone.
+  bool withIcon = lock && level.ID >= profileLevel;
+  if (Image* icon = _icon.get()) {
+    icon->setEnabled(withIcon);
+    if (withIcon) icon->setSprite("Icon/" + lock->npcicon);
+  }
+  PlaceName(withIcon ? kNameHeightWithIcon : kNameHeightAlone);
+  show(imageBg, !withIcon);
+}
+
+void ListItem::PlaceName(float height) {
+  Text* name = mNameText.get();
+  if (!name) return;
+  Vec3 p = name->transform().localPosition();
+  name->transform().setLocalPosition(Vec3(p.x, height, p.z));
+}
+
+void ListItem::CutSelect(int currentIndex) { show(select_image, mItemDataIndex == currentIndex); }
+
+}  // namespace ws
