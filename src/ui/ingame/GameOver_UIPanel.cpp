@@ -1,0 +1,257 @@
+#include "ui/ingame/GameOver_UIPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/AudioMgr.h"
+#include "core/EventCenter.h"
+#include "core/GameManager.h"
+#include "core/LevelSceneRule.h"
+#include "core/MyGame.h"
+#include "core/SaveManangr.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+#include "services/AdMgr.h"
+#include "ui/home/UIEventListener.h"
+
+namespace ws {
+
+namespace {
+
+void show(const Ref<GameObject>& go, bool shown) {
+  if (GameObject* g = go.get()) g->setActive(shown);
+}
+
+void setText(const Ref<Text>& text, const std::string& value) {
+  if (Text* t = text.get()) t->text = value;
+}
+
+GameObject* at(const std::vector<Ref<GameObject>>& list, int i) {
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
+}
+
+}  // namespace
+
+bool GameOver_UIPanel::Won(int32_t score, int32_t target) {
+  return static_cast<float>(score) > 0.5f * static_cast<float>(target);
+}
+
+int32_t GameOver_UIPanel::Reward(int32_t killGold, int32_t baseGold, int32_t goldLevel, bool success) {
+  if (!success) return killGold;
+  const float base = static_cast<float>(baseGold);
+  const float bonus = (static_cast<float>(goldLevel * 5) / 100.0f) * base + base;
+  return killGold + static_cast<int32_t>(bonus);
+}
+
+int32_t GameOver_UIPanel::Stars(int32_t score, int32_t target) {
+  const float s = static_cast<float>(score);
+  const float t = static_cast<float>(target);
+  if (s > 0.9f * t) return 3;
+  if (s > 0.7f * t) return 2;
+  return 1;
+}
+
+void GameOver_UIPanel::start() {
+  Settle();
+  startRoutine(Open());
+  AddEvent();
+  startRoutine(LoadScene());
+}
+
+void GameOver_UIPanel::onDestroy() {
+  EventCenter::RemoveListener(EventTypeEnum::DoubleGame, CallBack(this, &GameOver_UIPanel::OnDoubleGame));
+}
+
+void GameOver_UIPanel::Settle() {
+  Tweens::scale(transform(), 1.0f, 0.3f);
+  GameManager* gm = GameManager::Get();
+  PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  setText(gold, "0");
+  setText(score, "score: <color=#F0E68C>" + std::to_string(gm->score));
+
+  const bool success = Won(gm->score, gm->LevelmaxScore);
+  rewardGold = Reward(gm->golg_, gm->Level ? gm->Level->gold : 0, profile.attributeRewared_Lv, success);
+  if (!success) return;
+  if (gm->level == profile.Level) profile.Level += 1;
+  starcount = Stars(gm->score, gm->LevelmaxScore);
+  LevelStar* record = nullptr;
+  for (LevelStar& s : profile.levelStar)
+    if (s.Level == gm->level) {
+      record = &s;
+      break;
+    }
+  if (!record) record = &profile.levelStar.emplace_back(gm->level, 0);
+  record->Star = std::max(record->Star, starcount);
+}
+
+Routine GameOver_UIPanel::Open() {
+  co_await Wait::seconds(0.3f);
+  GameManager* gm = GameManager::Get();
+  const float s = static_cast<float>(gm->score);
+  const float target = static_cast<float>(gm->LevelmaxScore);
+  if (!(0.5f * target <= s)) {
+    show(failureobj, true);
+    co_await Wait::seconds(0.5f);
+  } else {
+    co_await RevealSuccess(0.9f * target <= s);
+    co_await CoinBurst();
+  }
+  CountUp();
+}
+
+Routine GameOver_UIPanel::RevealSuccess(bool atNinety) {
+  const float pause = static_cast<float>(movesta.size()) * 0.3f;
+  if (atNinety) {
+    if (GameObject* banner = high.get()) {
+      banner->setActive(true);
+      Tweens::scale(banner->transform(), Vec3(1), 0.2f);
+    }
+    co_await Wait::seconds(pause);
+    co_return;
+  }
+  if (GameObject* banner = low.get()) {
+    banner->transform().setLocalScale(Vec3(0, 1, 1));
+    banner->setActive(true);
+    Tweens::scale(banner->transform(), 1.0f, 0.3f).setDelay(0.1f);
+  }
+  for (int i = 0; i < starcount; ++i) {
+    co_await Wait::seconds(0.3f);
+    GameObject* star = at(movesta, i);
+    GameObject* from = at(gameStalist, i);
+    GameObject* to = at(stalist, i);
+    if (!star || !from || !to) continue;
+    star->transform().setPosition(from->transform().position());
+    star->setActive(true);
+    Ref<GameObject> flying(star), lit(at(activeSta, i));
+    Tweens::move(star->transform(), to->transform().position(), 0.5f).onComplete([this, flying, lit] {
+      show(flying, false);
+      PlaySound(active, 1);
+      show(lit, true);
+    });
+    PlaySound(move, 1);
+  }
+  co_await Wait::seconds(pause);
+}
+
+Routine GameOver_UIPanel::CoinBurst() {
+  std::vector<Ref<GameObject>> coins;
+  GameObject* source = goldTemplate.get();
+  GameObject* spawn = gameGold.get();
+  GameObject* parent = Canvas.get();
+  if (source && spawn && parent) {
+    for (int i = 0; i < 10; ++i) {
+      GameObject* coin = engine().instantiate(*source, &parent->transform());
+      coin->setActive(true);
+      coin->transform().setPosition(spawn->transform().position());
+      PlaySound(goldAudioClip2, 0.5f);
+      const float dx = static_cast<float>(engine().random().range(-150, 150));
+      const float dy = static_cast<float>(engine().random().range(-150, 150));
+      Tweens::localJump(coin->transform(), spawn->transform().localPosition() + Vec3(dx, dy, 0), 150, 1, 0.5f);
+      coins.push_back(coin);
+      co_await Wait::seconds(0.1f);
+    }
+  }
+  co_await Wait::seconds(0.8f);
+  for (const Ref<GameObject>& ref : coins) {
+    GameObject* coin = ref.get();
+    GameObject* display = ShowgoldObj.get();
+    if (coin && display) {
+      PlaySound(goldAudioClip, 0.5f);
+      Tweens::move(coin->transform(), display->transform().position(), 0.5f).onComplete([ref] { show(ref, false); });
+    }
+    co_await Wait::seconds(0.1f);
+  }
+  co_await Wait::seconds(1);
+}
+
+void GameOver_UIPanel::CountUp() {
+  PlaySound(rewardgold, 1);
+  shownGold_ = 0;
+  Tweens::to(this, [this] { return shownGold_; }, [this](int v) { shownGold_ = v; }, rewardGold, 1)
+      .onUpdate([this] { setText(gold, std::to_string(shownGold_)); })
+      .onComplete([this] {
+        setText(gold, std::to_string(rewardGold));
+        IsExit = true;
+      });
+}
+
+Routine GameOver_UIPanel::LoadScene() {
+  co_await Wait::seconds(0.2f);
+  SceneManager& scenes = engine().scenes();
+  HomeSceneasync = scenes.loadSceneAsync("HomeScene");
+  HomeSceneasync->allowSceneActivation = false;
+  co_await Wait::seconds(0.3f);
+  std::shared_ptr<AsyncLoad> home = HomeSceneasync;
+  // Built outside the co_await (GCC 12 destroys a capturing lambda made inside it twice).
+  Wait homeLoaded = Wait::until([home] { return home->progress() >= 0.9f || home->isDone(); });
+  co_await std::move(homeLoaded);
+  const int next = SaveManangr::Get()->PlayerInfo.Level;
+  std::string scene = LevelSceneRule::SceneFor(next);
+  if (scene.empty()) {
+    // Past the last level of the table: the ground just played comes again.
+    scene = LevelSceneRule::SceneFor(GameManager::Get()->level);
+    logWarning("level {} has no record; the home screen opens over {}", next, scene);
+  }
+  GameSceneasync = scenes.loadSceneAsync(scene);
+  GameSceneasync->allowSceneActivation = false;
+}
+
+void GameOver_UIPanel::AddEvent() {
+  if (GameObject* b = Get_btn.get())
+    UIEventListener::Get(b)->OnClick += UIEventListener::UIEventProxy(this, &GameOver_UIPanel::OnGetClick);
+  if (GameObject* b = Double_btn.get())
+    UIEventListener::Get(b)->OnClick += UIEventListener::UIEventProxy(this, &GameOver_UIPanel::OnDoubleClick);
+  EventCenter::AddListener(EventTypeEnum::DoubleGame, CallBack(this, &GameOver_UIPanel::OnDoubleGame));
+}
+
+void GameOver_UIPanel::OnGetClick(GameObject*) {
+  // Once leaving has begun a second press must not take back a doubled reward.
+  if (!IsExit || leaving_) return;
+  GameManager* gm = GameManager::Get();
+  const PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  if (profile.Level > 3 && gm->adcount > 0 && !profile.RemoveAd) {
+    if (AdMgr::_instance) AdMgr::_instance->ShowInterstitial();
+    gm->adcount = 0;
+  }
+  gm->LevelGold = rewardGold;
+  Home();
+}
+
+void GameOver_UIPanel::OnDoubleClick(GameObject*) {
+  if (!IsExit || leaving_) return;
+  if (AdMgr::_instance) AdMgr::_instance->ShowRewardedVideo(EventTypeEnum::DoubleGame);
+}
+
+void GameOver_UIPanel::OnDoubleGame() {
+  GameManager::Get()->LevelGold = 2 * rewardGold;
+  Home();
+}
+
+void GameOver_UIPanel::Home() {
+  leaving_ = true;
+  startRoutine(ActiveScene());
+}
+
+Routine GameOver_UIPanel::ActiveScene() {
+  engine().time().setTimeScale(1);
+  co_await Wait::seconds(0.1f);
+  GameManager* gm = GameManager::Get();
+  const int next = SaveManangr::Get()->PlayerInfo.Level;
+  if (auto record = MyGame::FindLevel(next)) gm->Level = record;
+  gm->level = next;
+  // A very slow home-scene load may not have let the level's load start yet: wait for it.
+  Wait preloadsStarted = Wait::until([this] { return HomeSceneasync && GameSceneasync; });
+  co_await std::move(preloadsStarted);
+  HomeSceneasync->allowSceneActivation = true;
+  GameSceneasync->allowSceneActivation = true;
+}
+
+void GameOver_UIPanel::PlaySound(const std::shared_ptr<AudioClip>& clip, float pitch) {
+  if (clip && AudioMgr::_instance) AudioMgr::_instance->PlayAudio(clip, transform().position(), pitch, 1, false);
+}
+
+}  // namespace ws

@@ -1,0 +1,83 @@
+#pragma once
+// The end-of-level panel, shown by the HUD when the hunt ends. On its first frame it settles the
+// outcome: the gold reward (kill gold plus, on success, the level's base gold raised by the gold
+// attribute), the next level unlocked and the level's best stars. Then it plays the reveal
+// (banner, stars, coins flying to the gold display, the reward counting up) while the home scene
+// and the next level's scene load behind it. Once the count-up is over the player collects the
+// reward (perhaps after an interstitial) or watches an ad to collect double; either way the
+// reward goes to the game manager as LevelGold and the two scenes are let in.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace ws {
+
+class AsyncLoad;
+class GameObject;
+class Text;
+
+class GameOver_UIPanel : public Component {
+ public:
+  Ref<GameObject> low;   // success below 90 % of the target
+  Ref<GameObject> high;  // success at 90 % or more
+  std::vector<Ref<GameObject>> stalist;      // star slots: where flying stars land
+  std::vector<Ref<GameObject>> gameStalist;  // where flying stars start
+  std::vector<Ref<GameObject>> activeSta;    // lit stars, one per slot
+  std::vector<Ref<GameObject>> movesta;      // flying stars; their count also sets a pause
+  std::shared_ptr<AudioClip> move;
+  std::shared_ptr<AudioClip> active;
+  Ref<Text> gold;
+  Ref<Text> score;
+  Ref<GameObject> Get_btn;
+  Ref<GameObject> Double_btn;
+  Ref<GameObject> gameGold;     // where coins are spawned
+  Ref<GameObject> goldTemplate;  // one coin
+  Ref<GameObject> ShowgoldObj;  // where coins fly to
+  std::shared_ptr<AudioClip> goldAudioClip;
+  std::shared_ptr<AudioClip> goldAudioClip2;
+  Ref<GameObject> Canvas;  // parent of the spawned coins
+  int32_t rewardGold = 0;
+  std::shared_ptr<AudioClip> rewardgold;
+  Ref<GameObject> failureobj;
+  Ref<GameObject> failureobjLow;
+  bool IsExit = false;
+  int32_t starcount = 0;
+  std::shared_ptr<AsyncLoad> HomeSceneasync;
+  std::shared_ptr<AsyncLoad> GameSceneasync;
+
+  void AddEvent();
+  // Leaves for the home screen over the next level's scene.
+  void Home();
+
+  // The gold reward: kill gold plus, when `success`, the base gold raised by 5 % per gold level.
+  static int32_t Reward(int32_t killGold, int32_t baseGold, int32_t goldLevel, bool success);
+  // Stars of a won level: 3 above 90 % of the target, 2 above 70 %, else 1.
+  static int32_t Stars(int32_t score, int32_t target);
+  // Whether a score wins the reward (strictly above half the target).
+  static bool Won(int32_t score, int32_t target);
+
+  void start() override;
+  void onDestroy() override;
+
+ private:
+  void Settle();
+  Routine Open();
+  Routine LoadScene();
+  Routine ActiveScene();
+  Routine RevealSuccess(bool atNinety);
+  Routine CoinBurst();
+  void CountUp();
+  void OnGetClick(GameObject* go);
+  void OnDoubleClick(GameObject* go);
+  void OnDoubleGame();
+  void PlaySound(const std::shared_ptr<AudioClip>& clip, float pitch);
+
+  bool leaving_ = false;  // collected or doubled: the buttons are done
+  int32_t shownGold_ = 0;  // the count-up's current value
+};
+
+}  // namespace ws
