@@ -5,7 +5,15 @@
 #include "platform/core/Paths.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "hunt/HuntComponents.h"
+#include "platform/services/AdsComponents.h"
+#include "services/AdMgrComponents.h"
+#include "services/RatingComponents.h"
 #include "services/ServicesComponents.h"
+#include "ui/home/HomeComponents.h"
+#include "ui/home/PanelComponents.h"
+#include "ui/ingame/InGameComponents.h"
+#include "weapons/WeaponsComponents.h"
 #include "util/EffectComponents.h"
 #include "audio/PlaySoundScript.h"
 #include "core/Constant.h"
@@ -17,12 +25,14 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/TweenComponents.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/UiComponents.h"
 
 namespace ws {
 
 void GameSetup::declareSettings(Engine& engine) {
   Settings& s = engine.settings();
+  FontLibrary::declareSettings(s);
   s.declare("dataDir", "");
   s.declare("attributionDevKey", "");
   s.declare("attributionAppId", "");
@@ -41,9 +51,17 @@ void GameSetup::registerAllComponents(Engine& engine) {
   registerAudioComponents(r);
   registerTweenComponents(r);
   registerUiComponents(r);
+  registerAdsComponents(r);
   registerGameCoreComponents(r);
-  registerServicesComponents(r);
   registerEffectComponents(r);
+  registerHuntComponents(r);
+  registerWeaponsComponents(r);
+  registerInGameComponents(r);
+  registerHomeComponents(r);
+  registerPanelComponents(r);
+  registerServicesComponents(r);
+  registerAdMgrComponents(r);
+  registerRatingAndToolsComponents(r);
   // Animator controller files may play sounds on entering a state.
   PlaySoundScript::Register(engine);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Hooks.h"
 
@@ -79,6 +80,7 @@ class ComponentRegistry {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       t->create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
     ComponentType& ref = *t;
+    if (byName_.count(name)) logWarning("component type \"{}\" is registered twice; the later one wins", name);
     byName_[name] = t.get();
     byType_[typeid(T)] = t.get();
     types_.push_back(std::move(t));
