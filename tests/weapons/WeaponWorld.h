@@ -88,7 +88,8 @@ class WeaponWorld : public ::testing::Test {
     physics = &engine->system<PhysicsWorld>();
 
     gm = GameManager::Get();
-    SaveManangr::Get();
+    // Level 1 of the damage attribute deals the table damage as it stands.
+    SaveManangr::Get()->PlayerInfo.attributeDamage_Lv = 1;
     hud = engine->createObject("Hud")->addComponent<RecordingHud>();
     audio = engine->createObject("AudioMgr")->addComponent<AudioMgr>();
     for (const char* clip : {"shootmiss", "Hit_Flesh_1", "Hit_Flesh_2", "Hit_Flesh_3", "Buy", "UIClick"})
@@ -153,7 +154,8 @@ class WeaponWorld : public ::testing::Test {
       gm->ClearData();
       gm->LevelmaxScore = 40;
       gm->PlayGame();
-      frames(2);
+      // The weapon is drawn as the hunt starts; the player's finger comes after.
+      framesUntil([this] { return state() == "Idle"; }, 120);
     }
     return weapon;
   }
@@ -186,6 +188,14 @@ class WeaponWorld : public ::testing::Test {
     finger().release();
     framesUntil([this] { return finger().idle(); }, 10);
   }
+
+  // Presses, holds and lifts the finger, then steps until the shot has left the muzzle.
+  void shoot(int holdFrames = 5) {
+    pressAndRelease(holdFrames);
+    frames(1);
+  }
+  float musicVolume() const { return audio->_bgAudio ? audio->_bgAudio->volume : -1; }
+  float timeScale() const { return engine->time().timeScale(); }
 
   int playing(const std::string& clip) const {
     int n = 0;
