@@ -91,8 +91,11 @@ void GoogleInAppReview::RateToOther(const std::string& appPkg, const std::string
 }
 
 void GoogleInAppReview::AddRewared() {
-  SaveManangr::Get()->PlayerInfo.GoogleInAppReview = true;
+  ws::PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
   gameObject().setActive(false);
+  // Rating pays once: a panel shown again after that (or a second tap in the same frame) pays nothing.
+  if (profile.GoogleInAppReview) return;
+  profile.GoogleInAppReview = true;
   GameManager::Get()->Gold(kReward);
   if (AudioMgr::_instance) AudioMgr::_instance->PlayAudio(transform().position(), "Buy", 1, false);
 }

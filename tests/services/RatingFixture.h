@@ -1,0 +1,153 @@
+#pragma once
+// A headless game engine with a fresh data folder and the rating panel on a canvas, a store
+// that records what it is asked, and a finger that taps the panel's buttons.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventCenter.h"
+#include "core/GameManager.h"
+#include "core/GameSetup.h"
+#include "core/MyGame.h"
+#include "core/SaveManangr.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Template.h"
+#include "platform/services/StoreDesktopBridge.h"
+#include "platform/services/StoreSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiFrame.h"
+#include "platform/ui/UiSystem.h"
+#include "services/GoogleInAppReview.h"
+#include "services/RatingComponents.h"
+
+namespace ws::test {
+
+// A device's store as the panel sees it: the installed apps and the review service are set by
+// the test; intents, pages and review requests are recorded.
+class RecordingStore : public StoreBridge {
+ public:
+  std::vector<std::string> installed;
+  bool editor = false;
+  std::vector<StoreIntent> intents;
+  std::vector<std::string> pages;
+  std::vector<std::shared_ptr<StoreReviewRequest>> requests;
+  std::vector<std::shared_ptr<StoreReviewOperation>> launches;
+
+  bool isEditor() const override { return editor; }
+  std::vector<StorePackageInfo> getInstalledPackages(int) override {
+    std::vector<StorePackageInfo> out;
+    for (const std::string& name : installed) out.push_back({name});
+    return out;
+  }
+  bool startActivity(const StoreIntent& intent) override {
+    intents.push_back(intent);
+    return true;
+  }
+  bool openURL(const std::string& url) override {
+    pages.push_back(url);
+    return true;
+  }
+  // Review steps stay pending until the test finishes them.
+  std::shared_ptr<StoreReviewRequest> requestReviewFlow() override {
+    requests.push_back(std::make_shared<StoreReviewRequest>());
+    return requests.back();
+  }
+  std::shared_ptr<StoreReviewOperation> launchReviewFlow(const StoreReviewInfo&) override {
+    launches.push_back(std::make_shared<StoreReviewOperation>());
+    return launches.back();
+  }
+};
+
+class RatingFixture : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 60.0f;
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<Engine> engine;
+  GoogleInAppReview* panel = nullptr;
+  std::vector<std::string> openedPages;  // by the desktop bridge
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir = std::filesystem::path(::testing::TempDir()) / "wildscope-rating" /
+              (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(dataDir);
+    EventCenter::Clear();
+    Log::startCapture();
+    startRun();
+  }
+  void TearDown() override {
+    engine.reset();
+    Log::stopCapture();
+    EventCenter::Clear();
+    MyGame::Clear();
+  }
+
+  // A new run of the game on the same data folder, with the desktop store (pages recorded).
+  void startRun() {
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    GameSetup::prepare(*engine, {dataDir.string(), "-", true, 1});
+    if (!engine->registry().find("GoogleInAppReview")) registerRatingAndToolsComponents(engine->registry());
+    engine->system<StoreSystem>().setBridge(std::make_unique<StoreDesktopBridge>([this](const std::string& url) {
+      openedPages.push_back(url);
+      return true;
+    }));
+    GameManager::Get();
+    SaveManangr::Get();
+  }
+  RecordingStore& useRecordingStore() {
+    auto store = std::make_unique<RecordingStore>();
+    RecordingStore& ref = *store;
+    engine->system<StoreSystem>().setBridge(std::move(store));
+    return ref;
+  }
+  PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
+
+  // Shows the panel the way the home screen does: on a canvas, running from the next frame.
+  void showPanel() {
+    GameObject* canvas = engine->createObject("HomeCanvas");
+    RectTransform::of(*canvas);
+    canvas->addComponent<Canvas>();
+    std::shared_ptr<Template> tpl = engine->resources().loadTemplate("Ui/RatingPanel");
+    GameObject* go = engine->instantiate(*tpl, &canvas->transform());
+    panel = go->getComponent<GoogleInAppReview>();
+    ASSERT_NE(panel, nullptr);
+    frames(30);  // first frame, then the opening tween of 0.2 s
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->step(kDt);
+  }
+  // A finger press and release on the middle of the panel's element at `path`.
+  void tap(const std::string& path) {
+    Transform* target = panel->transform().find(path);
+    ASSERT_NE(target, nullptr) << path;
+    const UiFrame& frame = engine->system<UiSystem>().layout();
+    const UiFrame::Node* node = frame.nodeOf(target->gameObject());
+    ASSERT_NE(node, nullptr) << path << " is not laid out";
+    Vec4 at = node->toScreen * Vec4(node->rect->laidOutRect().center(), 0, 1);
+    UiPointer p;
+    p.position = Vec2(at);
+    p.hovers = false;
+    p.down = true;
+    engine->system<UiEventSystem>().feedPointer(p);
+    engine->step(kDt);
+    p.down = false;
+    engine->system<UiEventSystem>().feedPointer(p);
+    engine->step(kDt);
+  }
+  static int logLines(const std::string& text) {
+    int n = 0;
+    for (const std::string& line : Log::captured()) n += line.find(text) != std::string::npos;
+    return n;
+  }
+};
+
+}  // namespace ws::test
