@@ -13,7 +13,9 @@
 namespace ws {
 
 namespace {
-// An element this close to a slot is on it: track values add up in steps and gather rounding.
+// An element this close to a slot (or an end of the track) is on it: track values add up in
+// small steps and gather rounding, and an element resting on a slot must act the same whichever
+// way the rounding went.
 constexpr float kOnSlot = 1e-4f;
 }  // namespace
 
@@ -55,6 +57,8 @@ void UI_Control_ScrollFlow::onDrag(PointerEventData& e) {
   add_vect = e.position - start_point;
   v = e.delta.x / Width;
   StepAll(v);
+  // Current names the element in the middle while the finger moves it, too.
+  FindCurrent();
   Check(v);
 }
 
@@ -71,7 +75,7 @@ void UI_Control_ScrollFlow::Check(float step) {
     isRight = true;
     GotoFirstItems.clear();
     for (size_t i = Items.size(); i-- > 1;)
-      if (Item* item = Items[i].get(); item && item->v >= VMax) GotoFirstItems.push_back(Items[i]);
+      if (Item* item = Items[i].get(); item && item->v >= VMax - kOnSlot) GotoFirstItems.push_back(Items[i]);
     for (auto& ref : GotoFirstItems)
       if (Item* item = ref.get()) ToFirst(item);
     GotoFirstItems.clear();
@@ -100,13 +104,15 @@ void UI_Control_ScrollFlow::onEndDrag(PointerEventData&) {
   float k = 0;
   for (auto& ref : Items) {
     Item* item = ref.get();
-    if (!item || item->v < VMin) continue;
+    if (!item || item->v < VMin - kOnSlot) continue;
     k = std::fmod(item->v - VMin, AddValue);
     if (k < kOnSlot || AddValue - k < kOnSlot) k = 0;
     k = add_vect.x < 0 ? -k : AddValue - k;
     break;
   }
   AnimToEnd(k);
+  // Let go right on a slot: nothing glides, and the handler still learns what is in the middle.
+  if (!_anim) MoveEnd.invoke(Current.get());
 }
 
 void UI_Control_ScrollFlow::AnimToEnd(float k) {
@@ -155,7 +161,7 @@ void UI_Control_ScrollFlow::update() {
 void UI_Control_ScrollFlow::lateUpdate() {
   for (auto& ref : Items) {
     Item* item = ref.get();
-    if (!item || item->v < 0.1f || item->v > 0.9f) continue;
+    if (!item || item->v < 0.1f - kOnSlot || item->v > 0.9f + kOnSlot) continue;
     auto at = std::upper_bound(SortValues.begin(), SortValues.end(), item->sv,
                                [](float scale, const Ref<Item>& other) { return scale < other->sv; });
     SortValues.insert(at, ref);
