@@ -162,15 +162,29 @@ class WeaponWorld : public ::testing::Test {
 
   // An animal standing `distance` units ahead of the camera, on the animal layer.
   AINPC* animalAhead(float distance, const std::string& name = "Deer", float sideways = 0) {
-    const Vec3 eye = camera->transform().position();
+    return animalAt(camera->transform().position() + Vec3(sideways, 0, distance), name);
+  }
+  // An animal of the game's kind: tagged, on the animal layer, a box to be hit; hard to kill.
+  AINPC* animalAt(Vec3 position, const std::string& name = "Deer") {
     GameObject* go = engine->createObject(name);
     go->setTag(Constant::NpcTag);
     go->setLayer(Constant::Npclayer);
-    go->transform().setPosition(eye + Vec3(sideways, 0, distance));
+    go->transform().setPosition(position);
     go->addComponent<BoxCollider>()->size = Vec3(1, 1.2f, 1.6f);
     AINPC* npc = go->addComponent<AINPC>();
     npc->currHP = 1000;
     return npc;
+  }
+  // A projectile from the game's content at `from`, flying along `direction` at `speed`.
+  GameObject* launch(const std::string& path, Vec3 from, Vec3 direction, float speed) {
+    GameObject* go = engine->instantiate(*engine->resources().loadTemplate(path), from, math::lookRotation(direction));
+    if (Rigidbody* body = go->getComponent<Rigidbody>()) body->setVelocity(glm::normalize(direction) * speed);
+    return go;
+  }
+  int objectsStartingWith(const std::string& prefix) const {
+    int n = 0;
+    for (GameObject* go : engine->allObjects()) n += go->name().rfind(prefix, 0) == 0 && !go->isDestroyPending();
+    return n;
   }
 
   ScriptedInput& finger() { return engine->system<InputSystem>().scripted(); }
