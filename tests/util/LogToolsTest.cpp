@@ -8,10 +8,10 @@
 #include "platform/core/Log.h"
 
 namespace ws {
-
-class TiledTexture2D {};
-
 namespace {
+
+// Any class of the game: its name is the tag.
+class SpriteSheet {};
 
 class Logging : public testing::Test {
  protected:
@@ -36,9 +36,9 @@ class Logging : public testing::Test {
 TEST_F(Logging, WritesTaggedLinesAtTheirLevelsWhileSwitchedOn) {
   EXPECT_TRUE(LogTools::DebugMode());
   LogTools::LogEditorOnly("Math.Clamp", "x");
-  LogTools::LogErrorEditorOnly(TiledTexture2D{}, 42);
+  LogTools::LogErrorEditorOnly(SpriteSheet{}, 42);
   LogTools::LogWarningEditorOnly(std::string("tag"), 1.5f);
-  EXPECT_EQ(lines(), (std::vector<std::string>{"[info] Math.Clamp - x", "[error] TiledTexture2D - 42",
+  EXPECT_EQ(lines(), (std::vector<std::string>{"[info] Math.Clamp - x", "[error] SpriteSheet - 42",
                                                "[warning] tag - 1.5"}));
   LogTools::SetDebugMode(false);
   EXPECT_FALSE(LogTools::DebugMode());
@@ -49,9 +49,9 @@ TEST_F(Logging, WritesTaggedLinesAtTheirLevelsWhileSwitchedOn) {
 }
 
 TEST_F(Logging, ObjectsWithoutATextFormGiveTheirClassName) {
-  LogTools::LogEditorOnly("Tiles", TiledTexture2D{});
+  LogTools::LogEditorOnly("Tiles", SpriteSheet{});
   LogTools::LogEditorOnly("Flag", true);
-  EXPECT_EQ(lines(), (std::vector<std::string>{"[info] Tiles - TiledTexture2D", "[info] Flag - True"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"[info] Tiles - SpriteSheet", "[info] Flag - True"}));
 }
 
 TEST_F(Logging, LinesFromManyThreadsStayWhole) {
