@@ -1,0 +1,315 @@
+#pragma once
+// The home screen's panels in a world of their own: a fresh engine, data folder, profile and
+// event bus per test, the game's tables, the panel layouts loaded from their content files, a
+// home screen wired to them as the home scene wires it, and taps through the interface's event
+// system. Sounds are quiet clips whose playing sources can be counted by name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/AudioMgr.h"
+#include "core/Constant.h"
+#include "core/EventCenter.h"
+#include "core/GameManager.h"
+#include "core/GameSetup.h"
+#include "core/MyGame.h"
+#include "core/Resource.h"
+#include "core/SaveManangr.h"
+#include "hunt/WaveManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Template.h"
+#include "platform/services/AdsSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiSystem.h"
+#include "services/AdMgr.h"
+#include "ui/home/Home.h"
+
+namespace ws::test {
+
+// The weapon ids of the weapon panel, in the order of its list.
+inline const std::vector<int> kPanelWeapons = {1000, 1001, 1005, 1002, 1003, 1004};
+
+class PanelWorld : public testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 60.0f;
+
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-panel-tests" / name;
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    EventCenter::Clear();
+    engine = std::make_unique<Engine>();
+    GameSetup::declareSettings(*engine);
+    engine->settings().set(Constant::kDataDirSetting, dataDir.string());
+    GameSetup::registerAllComponents(*engine);
+    Log::startCapture();
+    MyGame::Create();
+    SaveManangr::Get();
+    GameManager::Get();
+    canvas = engine->createObject("HomeCanvas");
+    RectTransform::of(*canvas);
+    canvas->addComponent<Canvas>();
+  }
+
+  void TearDown() override {
+    Log::stopCapture();
+    engine.reset();
+    EventCenter::Clear();
+    MyGame::Clear();
+  }
+
+  PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
+  GameManager& gm() { return *GameManager::Get(); }
+
+  // A layout from Resources/Ui, placed under `parent` (the canvas when not given).
+  GameObject* layout(const std::string& name, GameObject* parent = nullptr) {
+    auto tpl = engine->resources().loadTemplate("Ui/" + name);
+    return engine->instantiate(*tpl, &(parent ? parent : canvas)->transform());
+  }
+  // A template of Resources/Ui placed in the world, outside the interface.
+  GameObject* worldObject(const std::string& name) {
+    return engine->instantiate(*engine->resources().loadTemplate("Ui/" + name));
+  }
+  static GameObject* child(GameObject* root, const std::string& path) {
+    Transform* t = root ? root->transform().find(path) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+  }
+  template <class T>
+  static T* part(GameObject* root, const std::string& path) {
+    GameObject* go = child(root, path);
+    return go ? go->getComponent<T>() : nullptr;
+  }
+
+  // An area of the canvas between two anchor points, for one panel.
+  GameObject* region(const std::string& name, Vec2 anchorMin, Vec2 anchorMax) {
+    GameObject* go = engine->createObject(name, &canvas->transform());
+    RectTransform& rt = RectTransform::of(*go);
+    rt.setAnchors(anchorMin, anchorMax);
+    rt.sizeDelta = Vec2(0);
+    return go;
+  }
+
+  // A plain button of the home screen itself (start, play, panel toggles).
+  GameObject* button(const std::string& name, Vec2 at) {
+    GameObject* go = engine->createObject(name, &canvas->transform());
+    RectTransform& rt = RectTransform::of(*go);
+    rt.sizeDelta = Vec2(200, 100);
+    rt.setAnchoredPosition(at);
+    go->addComponent<Image>();
+    go->addComponent<Button>();
+    return go;
+  }
+
+  // The home screen with the weapon panel, the previews, the attributes and the damage readout,
+  // wired the way the home scene wires them. Its start-up runs at once.
+  Home* buildHome() {
+    // The weapon page above, the attributes, the damage readout and the buttons below it.
+    weaponPanel = layout("WeaponPanel", region("WeaponPage", Vec2(0, 0.3f), Vec2(1, 1)));
+    previews = worldObject("WeaponPreviews");
+    attributes = layout("AttributePanel", region("AttributePage", Vec2(0, 0), Vec2(0.45f, 0.3f)));
+    readout = layout("AttributeReadout", region("ReadoutPlace", Vec2(0.45f, 0), Vec2(0.75f, 0.3f)));
+    startButton = button("Start", Vec2(820, -470));
+    startLabels = layout("WeaponStartLabels", startButton);
+    playButton = button("Play", Vec2(560, -470));
+    levelPanel = engine->createObject("LevelPanel", &canvas->transform());
+    RectTransform::of(*levelPanel);
+    levelPanel->setActive(false);
+    GameObject* tabs = engine->createObject("Tabs", &canvas->transform());
+    RectTransform::of(*tabs);
+    auto* group = tabs->addComponent<ToggleGroup>();
+    tabToggles.clear();
+    for (const char* tab : {"ShopTab", "HomeTab", "WeaponTab"}) {
+      GameObject* go = engine->createObject(tab, &tabs->transform());
+      RectTransform::of(*go);
+      auto* toggle = go->addComponent<Toggle>();
+      toggle->setIsOnWithoutNotify(std::string(tab) == "HomeTab");
+      toggle->setGroup(group);
+      tabToggles.push_back(toggle);
+    }
+
+    GameObject* go = engine->createObject("Home", &canvas->transform());
+    go->setActive(false);
+    Home* h = go->addComponent<Home>();
+    for (int id : kPanelWeapons) {
+      std::string rig = std::to_string(id);
+      ShowGun preview;
+      preview.id = id;
+      preview.Camera = part<Camera>(previews, rig + "/Camera");
+      preview.GunObj = child(previews, rig + "/Turntable");
+      h->showGuns.push_back(preview);
+      h->gunItem.push_back(child(weaponPanel, "List/Viewport/Content/" + rig));
+    }
+    h->_MainGunRawImage = part<RawImage>(weaponPanel, "Preview/MainGun");
+    h->L = child(weaponPanel, "Preview/L");
+    h->R = child(weaponPanel, "Preview/R");
+    h->_miangunText = part<Text>(weaponPanel, "Preview/Message");
+    h->_Start_btn_text = child(startLabels, "Start");
+    h->_TryWeapon_Bnt = child(startLabels, "Try");
+    h->weaponDotDestorObj = previews;
+    for (const char* area : {"Area/Damage", "Area/Gold"}) {
+      GameObject* a = child(attributes, area);
+      ws::attribute shown;
+      shown._attribute_lv_Text = part<Text>(a, "Badge/Level");
+      shown._value_text = part<Text>(a, "Value");
+      shown._Slider_text = part<Text>(a, "Slider/Progress");
+      shown.Slider = part<ws::Slider>(a, "Slider");
+      shown._upgrade = child(a, "Offer/Upgrade");
+      shown._attribute_Ads_Con = child(a, "Offer");
+      shown.Particle = part<ParticleSystem>(a, "Particle");
+      h->attributes.push_back(shown);
+    }
+    h->attribute = child(attributes, "Area");
+    h->attributeMask = child(attributes, "Mask");
+    h->tipDamage_text = part<Text>(readout, "Value");
+    h->tipdamageDes = part<Text>(readout, "Description");
+    h->_start_btn = startButton;
+    h->Play_Btn = playButton;
+    h->levelPanel = levelPanel;
+    h->LevelPanel = levelPanel;
+    for (Toggle* t : tabToggles) h->toggles.push_back(t);
+    h->ToggleGroup = group;
+    go->setActive(true);
+    home = h;
+    return h;
+  }
+  GameObject* item(int id) { return child(weaponPanel, "List/Viewport/Content/" + std::to_string(id)); }
+  ShowGun* preview(int id) {
+    for (ShowGun& g : home->showGuns)
+      if (g.id == id) return &g;
+    return nullptr;
+  }
+  // Which page the home screen's tabs show now: "Shop", "Home" or "Weapon".
+  std::string shownTab() const {
+    const char* names[] = {"Shop", "Home", "Weapon"};
+    for (size_t i = 0; i < tabToggles.size(); ++i)
+      if (tabToggles[i]->isOn()) return names[i];
+    return "none";
+  }
+
+  // The level behind the home screen: one spawn site and a rig template for every weapon.
+  WaveManager* buildGround() {
+    GameObject* manager = engine->createObject("Waves");
+    manager->setActive(false);
+    auto* waves = manager->addComponent<WaveManager>();
+    GameObject* site = engine->createObject("Site");
+    engine->createObject("1", &site->transform());
+    waves->_PlayerTran.push_back(site);
+    waves->_WaveTran.push_back(site);
+    auto* registry = engine->createObject("Resource")->addComponent<Resource>();
+    for (const auto& gun : MyGame::guns) {
+      std::string name = "Rig_" + std::to_string(gun->ID);
+      rigTemplates.push_back(std::make_shared<Template>("PanelTest/" + name, std::make_shared<GameObject>(name)));
+      registry->gunObjs.push_back(GunObj{gun->ID, {rigTemplates.back()->path(), rigTemplates.back()}});
+    }
+    manager->setActive(true);
+    return waves;
+  }
+  std::string rigName() {
+    WaveManager* waves = WaveManager::Current();
+    GameObject* rig = waves ? waves->Gun() : nullptr;
+    return rig ? rig->name() : "none";
+  }
+
+  // The sound manager with a quiet clip for each sound the panels play.
+  void useSounds() {
+    auto* mgr = engine->createObject("AudioMgr")->addComponent<AudioMgr>();
+    for (const char* name : {"UIClick", "Buy", "UI_BUY", "UI_SwitchIn", "LevelUp", "click_1"}) {
+      std::vector<int16_t> samples(8000, 100);
+      mgr->audioList.push_back(std::make_shared<AudioClip>(name, 1, 8000, std::move(samples)));
+    }
+    frames(1);
+  }
+  // Sounds of that name playing now (each lasts a second).
+  int playing(const std::string& name) {
+    int n = 0;
+    for (const Ref<AudioSource>& s : AudioMgr::_instance->playaudioList)
+      if (s && s->gameObject().name() == name) ++n;
+    return n;
+  }
+
+  // The ad manager on the local ads service, with short delays and a rewarded ad loaded.
+  void useAds() {
+    Settings& s = engine->settings();
+    AdsSettings::declare(s);
+    s.set(AdsSettings::kInitDelay, 0.0);
+    s.set(AdsSettings::kLoadDelay, 0.1);
+    s.set(AdsSettings::kFillRate, 1.0);
+    s.set(AdsSettings::kPageSeconds, 0.5);
+    engine->createObject("AdMgr")->addComponent<AdMgr>();
+    for (int i = 0; i < 60 && !(AdMgr::_instance->RewardedAd_All && AdMgr::_instance->RewardedAd_All->isLoaded()); ++i)
+      frames(1);
+    ASSERT_TRUE(AdMgr::_instance->RewardedAd_All && AdMgr::_instance->RewardedAd_All->isLoaded());
+  }
+  // Lets a shown advertisement play to its end and its reward arrive.
+  void watchAd() { seconds(1.0f); }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->step(kDt);
+  }
+  void seconds(float s) { frames(static_cast<int>(s / kDt + 0.5f)); }
+
+  // A tap on the middle of `go` through the interface's event system; the element must be the
+  // one under the pointer (or inside it).
+  void tap(GameObject* go) {
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(go->activeInHierarchy()) << go->name() << " is hidden";
+    frames(1);  // laid out for the frame's screen
+    engine->system<UiSystem>().layout();
+    Vec3 corners[4];
+    RectTransform::of(*go).worldCorners(corners);
+    UiPointer p;
+    p.position = Vec2(corners[0] + corners[2]) * 0.5f;
+    p.down = true;
+    p.hovers = false;
+    auto& events = engine->system<UiEventSystem>();
+    events.feedPointer(p);
+    frames(1);
+    GameObject* hit = events.hoveredObject();
+    ASSERT_TRUE(hit && (hit == go || hit->transform().isChildOf(&go->transform())))
+        << "the tap on " << go->name() << " lands on " << (hit ? hit->name() : "nothing");
+    p.down = false;
+    events.feedPointer(p);
+    frames(1);
+  }
+
+  static int logLines(const std::string& text) {
+    int n = 0;
+    for (const auto& line : Log::captured()) n += line.find(text) != std::string::npos;
+    return n;
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<Engine> engine;
+  GameObject* canvas = nullptr;
+  Ref<Home> home;
+  GameObject* weaponPanel = nullptr;
+  GameObject* previews = nullptr;
+  GameObject* attributes = nullptr;
+  GameObject* readout = nullptr;
+  GameObject* startButton = nullptr;
+  GameObject* startLabels = nullptr;
+  GameObject* playButton = nullptr;
+  GameObject* levelPanel = nullptr;
+  std::vector<Toggle*> tabToggles;
+  std::vector<std::shared_ptr<Template>> rigTemplates;
+};
+
+}  // namespace ws::test
