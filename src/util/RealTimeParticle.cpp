@@ -18,11 +18,14 @@ void RealTimeParticle::update() {
   _deltaTime = now - _timeAtLastFrame;
   _timeAtLastFrame = now;
   if (std::abs(engine().time().timeScale()) >= 1e-6f) return;
-  for (auto& ref : _particle)
-    if (ParticleSystem* p = ref.get()) {
-      p->simulate(speed * _deltaTime, false, false);
-      p->play(false);
-    }
+  for (auto& ref : _particle) {
+    ParticleSystem* p = ref.get();
+    // Finished, stopped or held systems stay as they are: playing them would start them over,
+    // and a one-shot impact would burst again every frame of the frozen shot.
+    if (!p || !p->isPlaying()) continue;
+    p->simulate(speed * _deltaTime, false, false);
+    if (!p->isStopped()) p->play(false);
+  }
 }
 
 void RealTimeParticle::PlayerReset() {

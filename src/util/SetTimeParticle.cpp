@@ -14,6 +14,9 @@ void SetTimeParticle::onEnable() {
   for (auto& ref : _particle) {
     ParticleSystem* p = ref.get();
     if (!p || p->gameObject().name().find("Smoke") != std::string::npos) continue;
+    // Started first, so a system that is not running (not yet woken, or finished) jumps ahead
+    // from its start instead of being started over by the play after the jump.
+    p->play(false);
     p->simulate((p->startDelay + p->startLifetime) * 0.5f, false, false);
     p->play(false);
   }
