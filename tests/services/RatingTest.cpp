@@ -3,6 +3,7 @@
 #include "RatingFixture.h"
 #include "core/IOhelper.h"
 #include "platform/core/Files.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/services/StoreSettings.h"
 
 namespace ws::test {
@@ -20,6 +21,23 @@ TEST_F(RatingPanel, OpensFromNothingToFullSize) {
   frames(15);
   EXPECT_FLOAT_EQ(go->transform().localScale().x, 1.0f);
   EXPECT_TRUE(go->activeSelf());
+}
+
+TEST_F(RatingPanel, IncludedHiddenInAHomeLayoutItWorksOnceShown) {
+  Json layout = Json::parse(R"({"name": "Home", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+    "children": [{"template": "Ui/RatingPanel", "name": "Review", "active": false}]})");
+  GameObject* home = engine->place(SceneLoader(*engine).buildTemplate(layout, "home layout"), nullptr);
+  frames(2);
+  Transform* slot = home->transform().find("Review");
+  ASSERT_NE(slot, nullptr);
+  GameObject* review = &slot->gameObject();
+  EXPECT_FALSE(review->activeSelf());
+  review->setActive(true);
+  panel = review->getComponent<GoogleInAppReview>();
+  frames(30);
+  tap("Frame/Rate");
+  EXPECT_EQ(profile().gold, 1000);
+  EXPECT_FALSE(review->activeSelf());
 }
 
 TEST_F(RatingPanel, RatingOnADesktopOpensTheWebPageAndPaysExactly1000Once) {
