@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/StoreSettings.h"
+#include "platform/services/StoreSystem.h"
+
 #include <string>
 #include <vector>
 
@@ -53,6 +58,19 @@ TEST_F(DesktopStore, OpensOnlyWebAddresses) {
     EXPECT_EQ(store.openURL(c.url), c.opens) << c.url;
     EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
   }
+}
+
+TEST(StoreService, WithoutAGameWindowNoPageOpensAndTheLogSaysSo) {
+  Engine engine;
+  Log::startCapture();
+  StoreSystem& store = engine.system<StoreSystem>();
+  EXPECT_EQ(store.webPage(), StoreSettings::kDefaultWebPage);
+  EXPECT_FALSE(store.bridge().openURL(store.webPage()));
+  int said = 0;
+  for (const std::string& line : Log::captured())
+    said += line.find("no game window: the page " + store.webPage() + " is not opened") != std::string::npos;
+  Log::stopCapture();
+  EXPECT_EQ(said, 1);
 }
 
 }  // namespace

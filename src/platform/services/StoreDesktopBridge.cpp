@@ -6,13 +6,11 @@
 
 namespace ws {
 
-namespace {
-bool openWithWindowSystem(const std::string& url) {
+bool StoreDesktopBridge::openWithWindowSystem(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   logWarning("the web page {} could not be opened: {}", url, SDL_GetError());
   return false;
 }
-}  // namespace
 
 StoreDesktopBridge::StoreDesktopBridge(UrlOpener opener)
     : opener_(opener ? std::move(opener) : UrlOpener(openWithWindowSystem)) {}

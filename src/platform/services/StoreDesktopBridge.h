@@ -22,6 +22,8 @@ class StoreDesktopBridge : public StoreBridge {
   std::shared_ptr<StoreReviewOperation> launchReviewFlow(const StoreReviewInfo& info) override;
 
   static bool isWebAddress(const std::string& url);
+  // The window system's open-URL call.
+  static bool openWithWindowSystem(const std::string& url);
 
  private:
   UrlOpener opener_;

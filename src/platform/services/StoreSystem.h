@@ -1,6 +1,7 @@
 #pragma once
-// The store service of one engine instance, made on first use with the desktop bridge; tests
-// and other platforms put their own bridge in place.
+// The store service of one engine instance, made on first use with the desktop bridge (which
+// opens pages only while the game has a window); tests and other platforms put their own
+// bridge in place.
 #include <memory>
 #include <string>
 
