@@ -96,6 +96,7 @@ TEST_P(WeaponPurchase, BuysWithAtLeastThePriceAndOtherwiseOpensTheShop) {
   const int gold = price + GetParam().gold;
   profile().gold = gold;
   buildHome();
+  showPage("Weapon");
   home->ShowAllWepaon();
   tap(child(item(1001), "Get"));
 
@@ -106,7 +107,7 @@ TEST_P(WeaponPurchase, BuysWithAtLeastThePriceAndOtherwiseOpensTheShop) {
     EXPECT_EQ(profile().mainWeapon, 1001);
     EXPECT_FALSE(child(item(1001), "Lock")->activeSelf());
     EXPECT_FALSE(child(item(1001), "Get")->activeSelf());
-    EXPECT_EQ(shownTab(), "Home");
+    EXPECT_EQ(shownTab(), "Weapon");
   } else {
     EXPECT_EQ(profile().gold, gold);
     EXPECT_THAT(owned, ElementsAre(1000));
@@ -130,6 +131,7 @@ TEST_F(WeaponPanel, BuyingWhileAnotherIsEquippedEquipsTheNewOneAndMovesItAmongTh
   profile().gold = 100000;
   ASSERT_THAT(tableOrder(), ElementsAre(1000, 1001, 1005, 1002, 1003, 1004));
   buildHome();
+  showPage("Weapon");
   home->ShowAllWepaon();
   scrollListToEnd();
   tap(child(item(1003), "Get"));
@@ -161,6 +163,7 @@ TEST_P(WeaponBrowse, StepsThroughTheTableAndStopsAtItsEnds) {
   useSounds();
   gm().gunid = GetParam().from;
   buildHome();
+  showPage("Weapon");
   frames(70);  // the sounds of the start-up are over
   tap(GetParam().button == std::string("L") ? home->L.get() : home->R.get());
 
@@ -180,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, WeaponBrowse,
 TEST_F(WeaponPanel, SelectingAnUnownedWeaponPutsItInTheSceneButKeepsTheEquippedOne) {
   buildGround();
   buildHome();
+  showPage("Weapon");
   frames(1);
   ASSERT_EQ(rigName(), "Rig_1000");
   EXPECT_TRUE(home->_Start_btn_text->activeSelf());
@@ -204,6 +208,7 @@ TEST_F(WeaponPanel, SelectingAnUnownedWeaponPutsItInTheSceneButKeepsTheEquippedO
 TEST_F(WeaponPanel, FillingTheListAgainStillBuysOncePerClick) {
   profile().gold = 10000;
   buildHome();
+  showPage("Weapon");
   home->ShowAllWepaon();
   home->ShowAllWepaon();
   home->ShowAllWepaon();
@@ -217,9 +222,11 @@ TEST_F(WeaponPanel, ATrialPlaysTheLevelWithTheTriedWeaponAndTheHomeScreenShowsIt
   buildGround();
   useAds();
   buildHome();
+  showPage("Weapon");
   tap(home->R.get());
   ASSERT_EQ(gm().gunid, 1001);
 
+  showPage("Home");
   tap(startButton);
   EXPECT_EQ(engine->time().timeScale(), 0) << "the advertisement plays";
   EXPECT_FALSE(levelPanel->activeSelf());
@@ -234,9 +241,7 @@ TEST_F(WeaponPanel, ATrialPlaysTheLevelWithTheTriedWeaponAndTheHomeScreenShowsIt
   EXPECT_THAT(profile().playerWeaponList, ElementsAre(1000));
 
   // Back from the level: a new home screen shows the weapon that was tried.
-  engine->destroy(weaponPanel);
-  engine->destroy(attributes);
-  frames(1);
+  clearCanvas();
   buildHome();
   EXPECT_EQ(shownPicture(), pictureOf(1001));
   EXPECT_TRUE(home->_TryWeapon_Bnt->activeSelf());

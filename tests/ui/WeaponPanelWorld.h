@@ -47,6 +47,7 @@ inline const std::vector<int> kPanelWeapons = {1000, 1001, 1005, 1002, 1003, 100
 class PanelWorld : public testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
+  static constexpr const char* kTabs[] = {"Shop", "Home", "Weapon"};
 
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -107,9 +108,9 @@ class PanelWorld : public testing::Test {
     return go;
   }
 
-  // A plain button of the home screen itself (start, play, panel toggles).
-  GameObject* button(const std::string& name, Vec2 at) {
-    GameObject* go = engine->createObject(name, &canvas->transform());
+  // A plain button of the home screen itself (start, play).
+  GameObject* button(const std::string& name, Vec2 at, GameObject* parent) {
+    GameObject* go = engine->createObject(name, &parent->transform());
     RectTransform& rt = RectTransform::of(*go);
     rt.sizeDelta = Vec2(200, 100);
     rt.setAnchoredPosition(at);
@@ -118,30 +119,54 @@ class PanelWorld : public testing::Test {
     return go;
   }
 
-  // The home screen with the weapon panel, the previews, the attributes and the damage readout,
-  // wired the way the home scene wires them. Its start-up runs at once.
+  // The home screen laid out as the home scene lays it out: the home page with the attributes
+  // and the start button, the weapon and shop pages, the level panel with the damage readout,
+  // and the tabs that switch the pages. Its start-up runs at once.
   Home* buildHome() {
-    // The weapon page above, the attributes, the damage readout and the buttons below it.
-    weaponPanel = layout("WeaponPanel", region("WeaponPage", Vec2(0, 0.3f), Vec2(1, 1)));
+    GameObject* homePage = region("HomePage", Vec2(0), Vec2(1));
+    GameObject* weaponPage = region("WeaponPage", Vec2(0), Vec2(1));
+    GameObject* shopPage = region("ShopPage", Vec2(0), Vec2(1));
+    GameObject* attributePlace = engine->createObject("AttributeArea", &homePage->transform());
+    RectTransform::of(*attributePlace).sizeDelta = Vec2(420, 380);
+    RectTransform::of(*attributePlace).setAnchoredPosition(Vec2(-700, 90));
+    attributes = layout("AttributePanel", attributePlace);
+    attributeMask = engine->createObject("AttributeMask", &homePage->transform());
+    startButton = button("StartButton", Vec2(0, -215), homePage);
+    for (const char* label : {"PlayLabel", "TryLabel"}) {
+      GameObject* go = engine->createObject(label, &startButton->transform());
+      RectTransform::of(*go);
+      go->addComponent<Text>()->text = label;
+    }
+    weaponPanel = layout("WeaponPanel", weaponPage);
     previews = worldObject("WeaponPreviews");
-    attributes = layout("AttributePanel", region("AttributePage", Vec2(0, 0), Vec2(0.45f, 0.3f)));
-    readout = layout("AttributeReadout", region("ReadoutPlace", Vec2(0.45f, 0), Vec2(0.75f, 0.3f)));
-    startButton = button("Start", Vec2(820, -470));
-    startLabels = layout("WeaponStartLabels", startButton);
-    playButton = button("Play", Vec2(560, -470));
     levelPanel = engine->createObject("LevelPanel", &canvas->transform());
-    RectTransform::of(*levelPanel);
+    RectTransform::of(*levelPanel).sizeDelta = Vec2(1000, 640);
+    for (const char* text : {"DamageLabel", "Damage"}) {
+      GameObject* go = engine->createObject(text, &levelPanel->transform());
+      RectTransform::of(*go);
+      go->addComponent<Text>()->text = text;
+    }
+    playButton = button("Play", Vec2(0, -210), levelPanel);
     levelPanel->setActive(false);
     GameObject* tabs = engine->createObject("Tabs", &canvas->transform());
     RectTransform::of(*tabs);
     auto* group = tabs->addComponent<ToggleGroup>();
     tabToggles.clear();
-    for (const char* tab : {"ShopTab", "HomeTab", "WeaponTab"}) {
-      GameObject* go = engine->createObject(tab, &tabs->transform());
-      RectTransform::of(*go);
+    pages = {shopPage, homePage, weaponPage};
+    for (size_t i = 0; i < pages.size(); ++i) {
+      GameObject* go = engine->createObject(std::string(kTabs[i]) + "Tab", &tabs->transform());
+      RectTransform& rt = RectTransform::of(*go);
+      rt.sizeDelta = Vec2(420, 110);
+      rt.setAnchoredPosition(Vec2(-460 + 460 * static_cast<float>(i), -480));
+      go->addComponent<Image>();
       auto* toggle = go->addComponent<Toggle>();
-      toggle->setIsOnWithoutNotify(std::string(tab) == "HomeTab");
+      toggle->setIsOnWithoutNotify(i == 1);
       toggle->setGroup(group);
+      Ref<GameObject> page = pages[i];
+      toggle->onValueChanged.addListener([page](bool on) {
+        if (GameObject* p = page.get()) p->setActive(on);
+      });
+      pages[i]->setActive(i == 1);
       tabToggles.push_back(toggle);
     }
 
@@ -161,10 +186,10 @@ class PanelWorld : public testing::Test {
     h->L = child(weaponPanel, "Preview/L");
     h->R = child(weaponPanel, "Preview/R");
     h->_miangunText = part<Text>(weaponPanel, "Preview/Message");
-    h->_Start_btn_text = child(startLabels, "Start");
-    h->_TryWeapon_Bnt = child(startLabels, "Try");
+    h->_Start_btn_text = child(startButton, "PlayLabel");
+    h->_TryWeapon_Bnt = child(startButton, "TryLabel");
     h->weaponDotDestorObj = previews;
-    for (const char* area : {"Area/Damage", "Area/Gold"}) {
+    for (const char* area : {"Damage", "Gold"}) {
       GameObject* a = child(attributes, area);
       ws::attribute shown;
       shown._attribute_lv_Text = part<Text>(a, "Badge/Level");
@@ -176,10 +201,10 @@ class PanelWorld : public testing::Test {
       shown.Particle = part<ParticleSystem>(a, "Particle");
       h->attributes.push_back(shown);
     }
-    h->attribute = child(attributes, "Area");
-    h->attributeMask = child(attributes, "Mask");
-    h->tipDamage_text = part<Text>(readout, "Value");
-    h->tipdamageDes = part<Text>(readout, "Description");
+    h->attribute = attributePlace;
+    h->attributeMask = attributeMask;
+    h->tipDamage_text = part<Text>(levelPanel, "Damage");
+    h->tipdamageDes = part<Text>(levelPanel, "DamageLabel");
     h->_start_btn = startButton;
     h->Play_Btn = playButton;
     h->levelPanel = levelPanel;
@@ -190,6 +215,16 @@ class PanelWorld : public testing::Test {
     home = h;
     return h;
   }
+  // Everything left of a home screen goes, as with its scene (a level was played).
+  void clearCanvas() {
+    for (Transform* t : canvas->transform().children()) engine->destroy(&t->gameObject());
+    frames(1);
+  }
+  // Shows one page as its tab does: "Shop", "Home" or "Weapon".
+  void showPage(const std::string& name) {
+    for (size_t i = 0; i < pages.size(); ++i)
+      if (name == kTabs[i]) tabToggles[i]->setIsOn(true);
+  }
   GameObject* item(int id) { return child(weaponPanel, "List/Viewport/Content/" + std::to_string(id)); }
   ShowGun* preview(int id) {
     for (ShowGun& g : home->showGuns)
@@ -198,9 +233,8 @@ class PanelWorld : public testing::Test {
   }
   // Which page the home screen's tabs show now: "Shop", "Home" or "Weapon".
   std::string shownTab() const {
-    const char* names[] = {"Shop", "Home", "Weapon"};
     for (size_t i = 0; i < tabToggles.size(); ++i)
-      if (tabToggles[i]->isOn()) return names[i];
+      if (tabToggles[i]->isOn()) return kTabs[i];
     return "none";
   }
 
@@ -303,12 +337,12 @@ class PanelWorld : public testing::Test {
   GameObject* weaponPanel = nullptr;
   GameObject* previews = nullptr;
   GameObject* attributes = nullptr;
-  GameObject* readout = nullptr;
+  GameObject* attributeMask = nullptr;
   GameObject* startButton = nullptr;
-  GameObject* startLabels = nullptr;
   GameObject* playButton = nullptr;
   GameObject* levelPanel = nullptr;
   std::vector<Toggle*> tabToggles;
+  std::vector<GameObject*> pages;  // shop, home, weapon
   std::vector<std::shared_ptr<Template>> rigTemplates;
 };
 

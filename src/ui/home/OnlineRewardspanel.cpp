@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "services/AdMgr.h"
+#include "ui/home/Home.h"
 #include "ui/home/UIEventListener.h"
 
 namespace ws {
@@ -69,8 +70,14 @@ void OnlineRewardspanel::Close() {
 
 void OnlineRewardspanel::Collected() {
   GameManager::Get()->statrTime = 0;
-  if (GameObject* b = onlineHomeBnt.get()) b->setActive(false);
+  if (GameObject* b = HomeButton()) b->setActive(false);
   SqueezeShut();
+}
+
+GameObject* OnlineRewardspanel::HomeButton() const {
+  if (GameObject* b = onlineHomeBnt.get()) return b;
+  ws::Home* home = GameManager::Get()->Home.get();
+  return home ? home->online_btn.get() : nullptr;
 }
 
 void OnlineRewardspanel::SqueezeShut() {

@@ -20,7 +20,7 @@ class OnlineRewardspanel : public Component {
   Ref<GameObject> double_btn;
   Ref<GameObject> get_btn;
   Ref<GameObject> close_btn;
-  Ref<GameObject> onlineHomeBnt;  // the home screen's button that opens this panel
+  Ref<GameObject> onlineHomeBnt;  // the button that opens this panel; the home screen's when not set
   Ref<Text> gold;
 
   // The reward for `seconds` of play: whole minutes × 60.
@@ -41,6 +41,7 @@ class OnlineRewardspanel : public Component {
   // Closes after a collection: the reward starts again from zero and the button goes.
   void Collected();
   void SqueezeShut();
+  GameObject* HomeButton() const;
 
   Tween scaleTween_;
 };
