@@ -3,9 +3,16 @@
 #include "core/GameManager.h"
 #include "hunt/AINPC.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace ws {
+
+void BulletBasic::awake() {
+  PhysicsWorld& physics = engine().system<PhysicsWorld>();
+  if (physics.layersCollide(kLayer, kLayer)) physics.ignoreLayerCollision(kLayer, kLayer);
+}
 
 void BulletBasic::DamageAnimal(GameObject& hitObject) {
   AINPC* animal = hitObject.getComponentInParent<AINPC>();

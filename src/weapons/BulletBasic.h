@@ -10,7 +10,13 @@ class GameObject;
 
 class BulletBasic : public Component {
  public:
+  // The collision layer of everything a weapon fires or throws out. Shots pass through each
+  // other: the shotgun's three pellets leave side by side and fly to one point.
+  static constexpr int kLayer = 9;
+
   Ref<GameObject> weapon;  // the weapon rig that fired it (the game manager's `weapon`)
+
+  void awake() override;
 
  protected:
   // Deals the equipped weapon's table damage to the animal of `hitObject` (or of a parent).

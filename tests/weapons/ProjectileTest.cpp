@@ -207,7 +207,7 @@ TEST_F(Projectiles, AFreeRocketTurnsAlongItsFlightAndExplodesByItselfOnce) {
   EXPECT_TRUE(rocket->hasStartedExplode);
   frames(30);
   ASSERT_EQ(objectsNamed("Explosion"), 1);
-  const Vec3 at = engine->find("Explosion")->transform().position();
+  const Vec3 at = rootNamed("Explosion")->transform().position();
   EXPECT_LT(glm::length(at - r->transform().position()), 0.5f);
   EXPECT_TRUE(ref) << "removed only after its delay";
   frames(20);

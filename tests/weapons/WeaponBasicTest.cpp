@@ -57,7 +57,7 @@ TEST_F(RifleShot, AReleaseOnEmptyGroundSendsAFlyingBulletAndPlaysTheMiss) {
   EXPECT_EQ(playing("shootmiss"), 1);
   EXPECT_EQ(state(), "Fire");
   ASSERT_EQ(objectsNamed("Bullet"), 1);
-  GameObject* bullet = engine->find("Bullet");
+  GameObject* bullet = rootNamed("Bullet");
   ASSERT_TRUE(bullet);
   EXPECT_NEAR(glm::length(bullet->getComponent<Rigidbody>()->velocity()), weapon->bulletForce, weapon->bulletForce * 0.02f);
   EXPECT_FALSE(bullet->getComponent<BulletScript>()->moveCamera->gameObject().activeSelf());
@@ -116,7 +116,7 @@ TEST_F(RifleShot, TheBulletCameraShotFreezesTimeForTheTravelAndThenGivesItBack) 
     EXPECT_FLOAT_EQ(musicVolume(), 0.2f);
     EXPECT_EQ(hud->aimed.back(), "") << "the target display hides for the shot";
     EXPECT_EQ(playing("shootmiss"), 0);
-    GameObject* bullet = engine->find("Bullet");
+    GameObject* bullet = rootNamed("Bullet");
     ASSERT_TRUE(bullet);
     EXPECT_TRUE(bullet->getComponent<BulletScript>()->moveCamera->gameObject().activeSelf());
     const Vec3 muzzle = bullet->transform().position();
@@ -225,6 +225,7 @@ TEST_F(RifleShot, TheLastBulletOffersMoreOnAMissAndEndsTheLevelOnAHit) {
     EXPECT_EQ(weapon->IsAd, c.offerMadeBefore || c.panels > 0);
     EXPECT_EQ(gm->IsGameOver, c.gameOver);
     framesUntil([this] { return !gm->isShotMove; }, 600);
+    frames(150);  // an ended level has shown its result before the next one starts
     engine->destroy(rig);
     for (GameObject* go : engine->allObjects())
       if (go->compareTag("Npc")) engine->destroy(go);

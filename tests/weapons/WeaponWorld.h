@@ -1,8 +1,9 @@
 #pragma once
 // A small hunting ground for weapon tests, headless and fixed-step: flat ground, the game
 // manager and profile in a data folder of the test's own, the audio manager with a few quiet
-// clips, a heads-up display that notes what the weapons tell it, and a weapon rig from the
-// game's content standing at the origin looking along +Z. The finger is driven through the
+// clips, and a weapon rig from the game's content standing at the origin looking along +Z. A
+// recording display stands in for the rig's own heads-up display and notes what the weapons
+// tell it. The finger is driven through the
 // input system's scripted input, as a player's would be.
 #include <gtest/gtest.h>
 
@@ -156,6 +157,8 @@ class WeaponWorld : public ::testing::Test {
       gm->PlayGame();
       // The weapon is drawn as the hunt starts; the player's finger comes after.
       framesUntil([this] { return state() == "Idle"; }, 120);
+      // The rig's own display has come up with its canvas; these tests listen in its place.
+      WeaponHud::Attach(hud);
     }
     return weapon;
   }
@@ -181,9 +184,15 @@ class WeaponWorld : public ::testing::Test {
     if (Rigidbody* body = go->getComponent<Rigidbody>()) body->setVelocity(glm::normalize(direction) * speed);
     return go;
   }
+  GameObject* rootNamed(const std::string& name) const {
+    for (GameObject* go : engine->allObjects())
+      if (!go->transform().parent() && go->name() == name && !go->isDestroyPending()) return go;
+    return nullptr;
+  }
   int objectsStartingWith(const std::string& prefix) const {
     int n = 0;
-    for (GameObject* go : engine->allObjects()) n += go->name().rfind(prefix, 0) == 0 && !go->isDestroyPending();
+    for (GameObject* go : engine->allObjects())
+      n += !go->transform().parent() && go->name().rfind(prefix, 0) == 0 && !go->isDestroyPending();
     return n;
   }
 
@@ -216,9 +225,11 @@ class WeaponWorld : public ::testing::Test {
     for (const auto& s : audio->playaudioList) n += s && s->gameObject().name() == clip;
     return n;
   }
+  // Shots, casings and effects are made at the top of the scene; the interface's icons are not.
   int objectsNamed(const std::string& name) const {
     int n = 0;
-    for (GameObject* go : engine->allObjects()) n += go->name() == name && !go->isDestroyPending();
+    for (GameObject* go : engine->allObjects())
+      n += !go->transform().parent() && go->name() == name && !go->isDestroyPending();
     return n;
   }
   std::string state() const { return weapon->anim ? weapon->anim->currentStateName(0) : ""; }
