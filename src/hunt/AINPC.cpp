@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "ui/ingame/GameUI.h"
 
 namespace ws {
 
@@ -115,6 +116,7 @@ void AINPC::Damage(Transform& from, float damage) {
   float d = damage + damage * (static_cast<float>((damageLevel - 1) * 2) / 100.0f);
   if (isLocktagret) d *= 0.5f;
 
+  if (GameUI::_instance) GameUI::_instance->ShowDamageText(d, &transform());
   WaveManager::Get()->Flee(transform());
 
   if (d >= currHP) {

@@ -19,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Tweens.h"
+#include "ui/ingame/GameUI.h"
 #include "weapons/FpsControllerLPFP.h"
 #include "weapons/Inspect.h"
 #include "weapons/WeaponBasic.h"
@@ -224,6 +225,10 @@ void WaveManager::RemoveNpc(AINPC* emeraldAISystem) {
   GameManager* gm = GameManager::Get();
   if (emeraldAISystem->_nPC) gm->golg_ += killGold(*emeraldAISystem->_nPC);
   gm->Score(gm->Score() + emeraldAISystem->score_);
+  if (GameUI* hud = GameUI::_instance) {
+    hud->ShowKillPartean();
+    if (emeraldAISystem->_nPC) hud->ShowTip(emeraldAISystem->isLocktagret ? 1 : 0, *emeraldAISystem->_nPC);
+  }
 }
 
 void WaveManager::Flee(Transform& pos) {
