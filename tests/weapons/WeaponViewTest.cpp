@@ -1,0 +1,141 @@
+// What the player sees, rendered offscreen: the scope raised on an animal, and the bullet
+// camera following the shot. The pictures are written beside the test's data for a look.
+#include <gtest/gtest.h>
+
+#include "WeaponWorld.h"
+#include "core/Resource.h"
+#include "hunt/WaveManager.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "weapons/BulletScript.h"
+
+namespace ws::test {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+float brightness(const RgbImage& img, int x, int y) {
+  const Vec3 c = img.at(x, y);
+  return (c.r + c.g + c.b) / 3;
+}
+
+class WeaponViews : public WeaponWorld {
+ protected:
+  void SetUp() override {
+    WeaponWorld::SetUp();
+    RenderConfig config;
+    config.mode = DisplayMode::Offscreen;
+    config.width = kWidth;
+    config.height = kHeight;
+    config.vsync = false;
+    render = &engine->system<RenderSystem>();
+    if (render->open(config) != DisplayMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL 3.3 context here";
+    // Frames are drawn only for the pictures: the hunt in between runs headless.
+    render->close();
+    pictures = std::filesystem::path(::testing::TempDir()) / "wildscope-weapon-views";
+    std::filesystem::create_directories(pictures);
+  }
+  void loadGround(int gunId) {
+    engine->random().seed(77);
+    SaveManangr::Get()->PlayerInfo.mainWeapon = gunId;
+    SaveManangr::Get()->PlayerInfo.Hit = true;  // the one-time help has been seen
+    gm->level = 1;
+    engine->scenes().loadScene("Scene_1");
+    Resource::Get()->gunObjs = {GunObj{gunId, {"Weapons/" + std::to_string(gunId),
+                                               engine->resources().loadTemplate("Weapons/" + std::to_string(gunId))}}};
+    frames(2);
+    waves = WaveManager::Current();
+    rig = waves->Gun();
+    weapon = gm->WeaponBasic.get();
+    fps = gm->fpsControllerLPFP.get();
+    camera = weapon->gameObject().getComponentInChildren<Camera>(true);
+    gm->ClearData();
+    gm->PlayGame();
+    frames(200);  // the weapon is drawn and the ready-go banner has gone
+    fps->minXValue = -180;
+    fps->maxXValue = 180;
+  }
+  void aimAt(AINPC* animal) {
+    Vec3 lo, hi;
+    animal->getComponent<BoxCollider>()->worldBounds(lo, hi);
+    const Vec3 to = (lo + hi) * 0.5f - camera->transform().position();
+    const Vec3 local = rig->transform().parent()->inverseTransformDirection(to);
+    rig->transform().setLocalEulerAngles(Vec3(0, glm::degrees(std::atan2(local.x, local.z)), 0));
+    fps->arms->transform().setLocalEulerAngles(
+        Vec3(-glm::degrees(std::atan2(local.y, glm::length(Vec2(local.x, local.z)))), 0, 0));
+  }
+  RgbImage capture(const std::string& name) {
+    RenderConfig config;
+    config.mode = DisplayMode::Offscreen;
+    config.width = kWidth;
+    config.height = kHeight;
+    config.vsync = false;
+    render->open(config);
+    render->renderFrame();
+    EXPECT_TRUE(render->capturePng(pictures / (name + ".png")));
+    RgbImage frame = render->readFrame();
+    render->close();
+    return frame;
+  }
+
+  RenderSystem* render = nullptr;
+  WaveManager* waves = nullptr;
+  std::filesystem::path pictures;
+};
+
+TEST_F(WeaponViews, TheScopeShowsTheAnimalInARingAndTheBulletCameraFollowsTheShot) {
+  loadGround(1000);
+  AINPC* animal = waves->NpcList.front().get();
+  capture("hip");
+  finger().press(centre());
+  for (int i = 0; i < 40; ++i) {
+    aimAt(animal);
+    engine->step(kFrame);
+  }
+  const RgbImage scope = capture("scope");
+  ASSERT_EQ(scope.width, kWidth);
+  // The mask darkens the corners; the lens in the middle shows the ground.
+  EXPECT_LT(brightness(scope, 4, 4), 0.08f);
+  EXPECT_LT(brightness(scope, kWidth - 5, kHeight - 5), 0.08f);
+  EXPECT_GT(brightness(scope, kWidth / 2 - 100, kHeight / 2 + 70), 0.1f);
+  finger().release();
+  aimAt(animal);
+  engine->step(kFrame);
+  engine->step(kFrame);
+  ASSERT_TRUE(gm->isShotMove);
+  frames(30);
+  const RgbImage early = capture("bullet-camera-early");
+  frames(90);
+  const RgbImage late = capture("bullet-camera-late");
+  EXPECT_GT(brightness(early, 4, 4), 0.08f) << "the bullet camera has no scope mask";
+  int differing = 0;
+  for (int y = 0; y < kHeight; y += 8)
+    for (int x = 0; x < kWidth; x += 8) differing += std::abs(brightness(early, x, y) - brightness(late, x, y)) > 0.05f;
+  EXPECT_GT(differing, 50) << "the camera moves along with the bullet";
+  framesUntil([this] { return !gm->isShotMove; }, 600);
+  frames(2);
+  capture("after");
+}
+
+TEST_F(WeaponViews, TheShotgunSightAndTheLauncherSight) {
+  for (int id : {1005, 1004}) {
+    loadGround(id);
+    AINPC* animal = waves->NpcList.front().get();
+    finger().press(centre());
+    for (int i = 0; i < 40; ++i) {
+      aimAt(animal);
+      engine->step(kFrame);
+    }
+    capture("sight-" + std::to_string(id));
+    finger().release();
+    frames(2);
+    frames(40);
+    capture("shot-" + std::to_string(id));
+    framesUntil([this] { return !gm->isShotMove; }, 600);
+    frames(10);
+    capture("after-" + std::to_string(id));
+  }
+}
+
+}  // namespace
+}  // namespace ws::test
