@@ -139,9 +139,8 @@ void Home::onDestroy() {
                              EventTypeEnum::Addattribute_Gold, EventTypeEnum::TryWeapon,
                              EventTypeEnum::OpenlevelPanel, EventTypeEnum::CloseFirstPurchase})
     EventCenter::RemoveListener(type, CallBack(this, &Home::Info));
+  // The game manager's reference to this screen reads as empty from now on by itself.
   if (GameObject* companion = weaponDotDestorObj.get()) engine().destroy(companion);
-  GameManager* gm = GameManager::Get();
-  if (gm->Home.get() == this) gm->Home = nullptr;
 }
 
 void Home::ShowAttributeArea() {

@@ -2,6 +2,9 @@
 
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/UiActions.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -70,6 +73,11 @@ void registerHome(ComponentRegistry& registry) {
 }  // namespace
 
 void registerHomeComponents(ComponentRegistry& registry) {
+  // The panel toggles play their sound through a call content can bind.
+  if (Engine::exists())
+    Engine::get().system<UiSystem>().actions().add("Home.ToggleAudio", [](GameObject& target, const Json& on) {
+      if (Home* home = target.getComponent<Home>()) home->ToggleAudio(UiActions::truthy(on));
+    });
   registry.add<StartScene>("StartScene").field("progress", &StartScene::progress).field("_start", &StartScene::_start);
   registerHome(registry);
   registry.add<StorePanel>("StorePanel").field("list", &StorePanel::list).field("bgMask", &StorePanel::bgMask);

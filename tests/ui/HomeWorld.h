@@ -1,0 +1,128 @@
+#pragma once
+// The game set up as the app sets it up, headless and fixed-step, with a fresh data folder and
+// event bus per test. The hunting grounds are replaced by empty backdrops named like them, so the
+// home screen and the start scene can be driven without baking any ground.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Constant.h"
+#include "core/EventCenter.h"
+#include "core/GameManager.h"
+#include "core/GameSetup.h"
+#include "core/MyGame.h"
+#include "core/SaveManangr.h"
+#include "hunt/HuntComponents.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "services/AdMgrComponents.h"
+#include "services/RatingComponents.h"
+#include "ui/home/Home.h"
+#include "ui/home/HomeComponents.h"
+#include "ui/home/PanelComponents.h"
+#include "ui/ingame/InGameComponents.h"
+#include "weapons/WeaponsComponents.h"
+
+namespace ws::test {
+
+inline std::filesystem::path homeFixtures() { return std::filesystem::path(__FILE__).parent_path() / "HomeFixtures"; }
+
+// Registers the game's component types that the set-up does not register yet.
+inline void registerGameModules(ComponentRegistry& r) {
+  if (!r.find("Home")) registerHomeComponents(r);
+  if (!r.find("WaveManager")) registerHuntComponents(r);
+  if (!r.find("WeaponBasic") && !r.find("SniperScriptLPFP")) registerWeaponsComponents(r);
+  if (!r.find("AdMgr")) registerAdMgrComponents(r);
+  if (!r.find("ShopPanel")) registerPanelComponents(r);
+  if (!r.find("GameUI")) registerInGameComponents(r);
+  if (!r.find("GoogleInAppReview")) registerRatingAndToolsComponents(r);
+}
+
+class HomeWorld : public testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 60.0f;
+
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-home-tests" / name;
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    EventCenter::Clear();
+    engine = std::make_unique<Engine>();
+    GameOptions options;
+    options.dataDir = dataDir.string();
+    options.settingsFile = "-";
+    options.deterministic = true;
+    GameSetup::prepare(*engine, options);
+    registerGameModules(engine->registry());
+    if (useBackdrops)
+      for (const auto& f : std::filesystem::directory_iterator(homeFixtures()))
+        if (f.path().extension() == ".json") engine->scenes().registerScene(f.path());
+    Log::startCapture();
+  }
+
+  void TearDown() override {
+    Log::stopCapture();
+    engine.reset();
+    EventCenter::Clear();
+    MyGame::Clear();
+  }
+
+  // A new engine, data folder and bus, for the next row of a table of cases.
+  void freshWorld() {
+    TearDown();
+    SetUp();
+  }
+
+  PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
+  GameManager& gm() { return *GameManager::Get(); }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->step(kDt);
+  }
+  void seconds(float s) { frames(static_cast<int>(std::ceil(s / kDt))); }
+  // Steps until `done` holds; false when it did not within `maxFrames`.
+  bool runUntil(const std::function<bool()>& done, int maxFrames = 3600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      engine->step(kDt);
+    }
+    return done();
+  }
+
+  // The tables and the home scene at once, over the backdrop of the profile's level.
+  Home* openHome() {
+    MyGame::Create();
+    SaveManangr::Get();
+    engine->scenes().loadScene(Constant::HomeScene);
+    return GameManager::Get()->Home.get();
+  }
+
+  // Screen point (pixels from the bottom left) at the centre of an interface element.
+  Vec2 centreOf(GameObject& go) {
+    Vec3 c[4];
+    RectTransform::of(go).worldCorners(c);
+    return Vec2((c[0] + c[2]) * 0.5f);
+  }
+  // A tap through the input system, as a mouse click.
+  void tap(GameObject& go) {
+    engine->system<InputSystem>().scripted().tap(centreOf(go));
+    frames(3);
+  }
+
+  bool useBackdrops = true;
+  std::filesystem::path dataDir;
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace ws::test
