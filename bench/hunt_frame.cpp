@@ -1,0 +1,104 @@
+// What a hunt costs per frame: a shipped ground at profile level 100 (22 animals) and a stress
+// ground of 500 animals, headless at a fixed step. Reported per animal: the whole frame (crowd
+// steering, animation, physics) and the hunt's own part (the wave manager driving its animals).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/EventCenter.h"
+#include "core/GameManager.h"
+#include "core/GameSetup.h"
+#include "core/MyGame.h"
+#include "core/SaveManangr.h"
+#include "hunt/AINPC.h"
+#include "hunt/HuntComponents.h"
+#include "hunt/NpcPoint.h"
+#include "hunt/WaveManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+using namespace ws;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+struct Hunt {
+  std::unique_ptr<Engine> engine;
+  WaveManager* waves = nullptr;
+
+  Hunt(int profileLevel, float areaRange, const char* scene = "Scene_1") {
+    Log::setLevel("error");
+    EventCenter::Clear();
+    engine = std::make_unique<Engine>();
+    GameSetup::declareSettings(*engine);
+    engine->settings().set("dataDir", (std::filesystem::temp_directory_path() / "wildscope-bench-hunt").string());
+    GameSetup::registerAllComponents(*engine);
+    if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
+    MyGame::Create();
+    engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
+    SaveManangr::Get()->PlayerInfo.Level = profileLevel;
+    GameManager::Get()->level = 100;
+    engine->scenes().loadScene(scene);
+    if (areaRange > 0)
+      for (NpcPoint* p : engine->findObjectsOfType<NpcPoint>()) p->randomRange = areaRange;
+    for (int i = 0; i < 120; ++i) engine->step(kDt);  // spawned, walking, first stops behind them
+    waves = WaveManager::Current();
+  }
+  ~Hunt() {
+    engine.reset();
+    EventCenter::Clear();
+    MyGame::Clear();
+  }
+  int animals() const { return static_cast<int>(waves->NpcList.size()); }
+};
+
+void report(benchmark::State& state, int animals) {
+  state.counters["animals"] = animals;
+  // Seconds of one animal's share of a frame, printed with its SI prefix (u: microseconds).
+  state.counters["per_animal"] = benchmark::Counter(static_cast<double>(state.iterations()) * animals,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_GroundFrame(benchmark::State& state, int profileLevel, float range, const char* scene) {
+  Hunt hunt(profileLevel, range, scene);
+  for (auto _ : state) hunt.engine->step(kDt);
+  report(state, hunt.animals());
+}
+
+// The same ground with its animals taken away: what the scene costs without them.
+void BM_GroundWithoutAnimals(benchmark::State& state, const char* scene) {
+  Hunt hunt(100, 0, scene);
+  for (const auto& a : hunt.waves->NpcList)
+    if (a) hunt.engine->destroy(&a->gameObject());
+  hunt.waves->NpcList.clear();
+  hunt.engine->step(kDt);
+  for (auto _ : state) hunt.engine->step(kDt);
+}
+
+void BM_HuntDrive(benchmark::State& state, int profileLevel, float range) {
+  Hunt hunt(profileLevel, range);
+  for (auto _ : state) {
+    hunt.waves->update();
+    // The rest of the frame (agents, animation, physics) outside the measurement.
+    state.PauseTiming();
+    hunt.engine->step(kDt);
+    state.ResumeTiming();
+  }
+  report(state, hunt.animals());
+}
+
+// Profile level 100 gives 100 / 5 + 2 = 22 animals; 2490 gives 500. The forest is the ground
+// with the most props (700 trees), the grassland the one with the fewest.
+BENCHMARK_CAPTURE(BM_GroundFrame, forest_level100_22_animals, 100, 0.0f, "Scene_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, forest, "Scene_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundFrame, grassland_level100_22_animals, 100, 0.0f, "Scene_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, grassland, "Scene_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HuntDrive, level100_22_animals, 100, 0.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundFrame, stress_500_animals, 2490, 70.0f, "Scene_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HuntDrive, stress_500_animals, 2490, 70.0f)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
