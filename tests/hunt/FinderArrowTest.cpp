@@ -3,6 +3,7 @@
 #include "HuntWorld.h"
 #include "hunt/NpcDetection.h"
 #include "platform/render/Camera.h"
+#include "weapons/WeaponBasic.h"
 
 namespace ws::test {
 namespace {
@@ -84,6 +85,29 @@ TEST_F(FinderArrow, WithEveryAnimalDeadItKeepsItsPlaceAndTurn) {
   frames(5);
   EXPECT_EQ(local(), at);
   EXPECT_EQ(arrowZ(), z);
+}
+
+TEST_F(FinderArrow, TracksTheLivingAnimalNearestTheWeapon) {
+  GameObject* gun = engine->createObject("Gun");
+  gun->transform().setPosition(Vec3(0, 0, 100));
+  WeaponBasic* weapon = gun->addComponent<WeaponBasic>();
+  weapon->setEnabled(false);
+  GameManager::Get()->WeaponBasic = weapon;
+  std::vector<AINPC*> list = animals();
+  ASSERT_EQ(list.size(), 3u);
+  const Vec3 spots[] = {Vec3(0, 0, 30), Vec3(5, 0, 80), Vec3(-5, 0, 70)};
+  for (size_t i = 0; i < list.size(); ++i) {
+    list[i]->IsEnable = true;
+    list[i]->agent->setEnabled(false);
+    list[i]->transform().setPosition(spots[i]);
+  }
+  frames(1);
+  EXPECT_EQ(detection->target.get(), list[1]);
+  list[1]->currHP = 0;
+  frames(1);
+  EXPECT_EQ(detection->target.get(), list[2]);
+  frames(1);
+  EXPECT_NEAR(arrowZ(), 0, 1e-3);  // in view: straight ahead of the camera
 }
 
 TEST_F(FinderArrow, StartsWithoutATargetWhenShown) {
