@@ -77,6 +77,12 @@ class PanelWorld : public testing::Test {
     MyGame::Clear();
   }
 
+  // A new engine, data folder and bus, for the next row of a table of cases.
+  void freshWorld() {
+    TearDown();
+    SetUp();
+  }
+
   PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
   GameManager& gm() { return *GameManager::Get(); }
 

@@ -1,0 +1,132 @@
+// The online reward: gold for the minutes played, collected as it is or doubled by an ad.
+#include <gtest/gtest.h>
+
+#include "WeaponPanelWorld.h"
+#include "ui/home/OnlineRewardspanel.h"
+
+namespace ws::test {
+namespace {
+
+class OnlineReward : public PanelWorld {
+ protected:
+  void SetUp() override {
+    PanelWorld::SetUp();
+    EventCenter::AddListener(EventTypeEnum::GameDataReset, CallBack([this] { ++dataResets; }));
+    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack([this] { ++homeResets; }));
+  }
+  // The home screen's button and the panel it opens, popped open, with `played` seconds on the
+  // clock a frame ago.
+  void openPanel(float played) {
+    homeButton = engine->createObject("OnlineButton", &canvas->transform());
+    RectTransform::of(*homeButton);
+    panelObject = layout("OnlineRewardPanel");
+    panel = panelObject->getComponent<OnlineRewardspanel>();
+    panel->onlineHomeBnt = homeButton;
+    panelObject->setActive(true);
+    seconds(0.25f);
+    gm().statrTime = played;
+    frames(1);
+  }
+  std::string offered() { return panel->gold->text; }
+  GameObject* control(const std::string& name) { return child(panelObject, "Frame/" + name); }
+
+  GameObject* homeButton = nullptr;
+  GameObject* panelObject = nullptr;
+  OnlineRewardspanel* panel = nullptr;
+  int dataResets = 0;
+  int homeResets = 0;
+};
+
+TEST_F(OnlineReward, TheRewardCountsWholeMinutes) {
+  struct Row {
+    float seconds;
+    int reward;
+    int doubled;
+  };
+  for (Row r : {Row{0, 0, 0}, Row{59.9f, 0, 0}, Row{60, 60, 120}, Row{119.9f, 60, 120}, Row{179.9f, 120, 240},
+                Row{180, 180, 360}, Row{3599.5f, 3540, 7080}}) {
+    SCOPED_TRACE(r.seconds);
+    EXPECT_EQ(OnlineRewardspanel::Reward(r.seconds), r.reward);
+    EXPECT_EQ(OnlineRewardspanel::DoubleReward(r.seconds), r.doubled);
+  }
+}
+
+TEST_F(OnlineReward, OpensWithAPop) {
+  panelObject = layout("OnlineRewardPanel");
+  panelObject->setActive(true);
+  frames(1);
+  EXPECT_LT(panelObject->transform().localScale().x, 0.5f);
+  seconds(0.25f);
+  EXPECT_FLOAT_EQ(panelObject->transform().localScale().x, 1);
+}
+
+TEST_F(OnlineReward, TheOfferGrowsWhileThePanelIsOpen) {
+  openPanel(119.5f);
+  EXPECT_EQ(offered(), "60");
+  seconds(1);
+  EXPECT_EQ(offered(), "120");
+}
+
+TEST_F(OnlineReward, CollectingAddsTheRewardAndStartsTheCountAgain) {
+  openPanel(179.9f);
+  EXPECT_EQ(offered(), "120");
+  engine->time().setTimeScale(0.5f);
+  tap(control("Get"));
+  EXPECT_EQ(profile().gold, 120);
+  EXPECT_EQ(engine->time().timeScale(), 1);
+  EXPECT_LT(gm().statrTime, 0.1f);
+  EXPECT_EQ(dataResets, 1);
+  EXPECT_EQ(homeResets, 1);
+  EXPECT_FALSE(homeButton->activeSelf());
+  seconds(0.25f);
+  EXPECT_FALSE(panelObject->activeSelf()) << "squeezed shut, then hidden";
+}
+
+TEST_F(OnlineReward, CollectingDoubleAddsTwiceTheRewardAfterTheAdvertisement) {
+  useAds();
+  openPanel(179.9f);
+  tap(control("Double"));
+  EXPECT_EQ(profile().gold, 0) << "nothing before the reward";
+  watchAd();  // the game clock stands still meanwhile
+  EXPECT_EQ(profile().gold, 240);
+  EXPECT_LT(gm().statrTime, 1) << "counted again from the reward on";
+  EXPECT_EQ(dataResets, 0);
+  EXPECT_FALSE(homeButton->activeSelf());
+  seconds(0.25f);
+  EXPECT_FALSE(panelObject->activeSelf());
+}
+
+TEST_F(OnlineReward, ClosingChangesNothing) {
+  openPanel(179.9f);
+  const float played = gm().statrTime;
+  tap(control("Close"));
+  seconds(0.25f);
+  EXPECT_FALSE(panelObject->activeSelf());
+  EXPECT_EQ(profile().gold, 0);
+  EXPECT_GT(gm().statrTime, played) << "the time keeps counting";
+  EXPECT_TRUE(homeButton->activeSelf());
+  EXPECT_EQ(dataResets + homeResets, 0);
+
+  gm().statrTime = 179.9f;
+  panelObject->setActive(true);  // opened again, it offers the same reward
+  frames(1);
+  EXPECT_EQ(offered(), "120");
+}
+
+TEST_F(OnlineReward, WithoutItsOwnButtonItHidesTheHomeScreensButton) {
+  buildHome();
+  GameObject* button = engine->createObject("OnlineButton", &canvas->transform());
+  RectTransform::of(*button);
+  home->online_btn = button;
+  panelObject = layout("OnlineRewardPanel");
+  panel = panelObject->getComponent<OnlineRewardspanel>();
+  gm().statrTime = 130;
+  panelObject->setActive(true);
+  seconds(0.25f);
+  tap(control("Get"));
+  EXPECT_FALSE(button->activeSelf());
+  EXPECT_EQ(profile().gold, 120);
+}
+
+}  // namespace
+}  // namespace ws::test
