@@ -25,6 +25,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/TweenComponents.h"
+#include "platform/services/StoreSettings.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/UiComponents.h"
 
@@ -33,6 +34,7 @@ namespace ws {
 void GameSetup::declareSettings(Engine& engine) {
   Settings& s = engine.settings();
   FontLibrary::declareSettings(s);
+  StoreSettings::declare(s);
   s.declare("dataDir", "");
   s.declare("attributionDevKey", "");
   s.declare("attributionAppId", "");

@@ -36,9 +36,8 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-  for (auto& s : loaded_)
-    while (!s->roots.empty()) destroyNow(*s->roots.back());
-  while (!persistent_->roots.empty()) destroyNow(*persistent_->roots.back());
+  for (size_t i = 0; i < loaded_.size(); ++i) destroyAllIn(*loaded_[i]);
+  destroyAllIn(*persistent_);
   finishDestruction();
   routines_.clear();
   loaded_.clear();
@@ -210,9 +209,21 @@ std::vector<Scene*> Engine::loadedScenes() const {
   return out;
 }
 
+void Engine::destroyAllIn(Scene& scene) {
+  // Hooks run while objects go may make new ones (a singleton asked for in onDestroy): a few
+  // passes take those too, and what is left after them is dropped without hooks.
+  for (int pass = 0; pass < 8 && !scene.roots.empty(); ++pass) {
+    auto roots = scene.roots;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) destroyNow(**it);
+    std::erase_if(scene.roots, [](const auto& r) { return r->isDestroyed(); });
+    finishDestruction();
+  }
+  if (!scene.roots.empty()) logWarning("{} objects were made while scene {} was torn down", scene.roots.size(), scene.name);
+  scene.roots.clear();
+}
+
 void Engine::unloadScene(Scene& scene) {
-  while (!scene.roots.empty()) destroyNow(*scene.roots.back());
-  finishDestruction();
+  destroyAllIn(scene);
   for (EngineSystem* s : systemsNow()) s->sceneUnloaded(scene);
   if (scenes_->activeScene() == &scene) scenes_->setActive(nullptr);
   loaded_.erase(std::remove_if(loaded_.begin(), loaded_.end(), [&](auto& p) { return p.get() == &scene; }),

@@ -100,6 +100,7 @@ class Engine {
   void runStartHooks();
   void runHookList(int list);
   void finishDestruction();
+  void destroyAllIn(Scene& scene);
   void destroyNow(GameObject& go);
   void destroyComponentNow(Component& c);
   void tickDelayedDestroys();
