@@ -1,0 +1,281 @@
+// The home screen: what it shows on opening, the online button, the crediting of the gold brought
+// back from a level, the level panel and the start of a level.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HomeWorld.h"
+#include "platform/services/PlatformServices.h"
+#include "platform/ui/SnappingList.h"
+#include "platform/ui/Text.h"
+#include "services/AttributionTracker.h"
+#include "ui/home/StorePanel.h"
+
+namespace ws::test {
+
+namespace {
+
+// Records the analytics events as the attribution service would send them.
+class RecordingAttribution : public AttributionSdk {
+ public:
+  explicit RecordingAttribution(std::vector<std::pair<std::string, EventParams>>& sent) : sent_(sent) {}
+  void setIsDebug(bool) override {}
+  void initSDK(const std::string&, const std::string&, AttributionReceiver*) override {}
+  void startSDK() override {}
+  void sendEvent(const std::string& name, const EventParams& params) override { sent_.emplace_back(name, params); }
+  void log(const std::string&, const std::string&) override {}
+  EventParams callbackStringToDictionary(const std::string&) override { return {}; }
+
+ private:
+  std::vector<std::pair<std::string, EventParams>>& sent_;
+};
+
+bool shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+
+}  // namespace
+
+class HomeScreenTest : public HomeWorld {
+ protected:
+  // The home screen for a profile prepared by `setUp`.
+  Home* open(const std::function<void(PlayerInfo&, GameManager&)>& setUp = {}) {
+    MyGame::Create();
+    if (setUp) setUp(profile(), gm());
+    engine->scenes().loadScene(Constant::HomeScene);
+    home = gm().Home.get();
+    return home;
+  }
+  bool levelPanelOpen() {
+    GameObject* panel = home->levelPanel.get();
+    return panel && panel->activeInHierarchy() && panel->transform().localScale().x > 0.999f &&
+           !home->Mask_input->activeSelf();
+  }
+  SnappingList& list() { return *home->StorePanel->list; }
+  void closeHome() {
+    engine->destroy(&home->gameObject());
+    frames(1);
+  }
+
+  Home* home = nullptr;
+};
+
+TEST_F(HomeScreenTest, OpeningFollowsTheProfile) {
+  struct Case {
+    const char* name;
+    int level;
+    bool firstpurchase, jumpedThisRun, reviewed;
+    bool mask, area, offerButton, offerPanel, review;
+  };
+  const Case cases[] = {
+      {"new player", 1, false, false, false, true, false, true, false, false},
+      {"level 2: attributes still covered", 2, false, false, false, true, false, true, false, false},
+      {"level 3: attributes open", 3, false, false, false, false, true, true, false, false},
+      {"level 5: the rating prompt", 5, false, false, false, false, true, true, false, true},
+      {"level 5, already rated", 5, false, false, true, false, true, true, false, false},
+      {"level 9: no offer yet", 9, false, false, false, false, true, true, false, true},
+      {"level 10: the offer opens", 10, false, false, false, false, true, true, true, true},
+      {"level 10, offer taken", 10, true, false, false, false, true, false, false, true},
+      {"level 10, offer already opened by itself", 10, false, true, false, false, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshWorld();
+    open([&](PlayerInfo& p, GameManager& g) {
+      p.Level = c.level;
+      p.firstpurchase = c.firstpurchase;
+      p.GoogleInAppReview = c.reviewed;
+      g.isjumpPur = c.jumpedThisRun;
+    });
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(shown(home->attributeMask), c.mask);
+    EXPECT_EQ(shown(home->attribute), c.area);
+    EXPECT_EQ(shown(home->firstpurchaseBtn), c.offerButton);
+    EXPECT_EQ(shown(home->firstpurchase_panel), c.offerPanel);
+    EXPECT_EQ(shown(home->GoogleInAppReview), c.review);
+    if (c.offerPanel) {
+      EXPECT_TRUE(profile().isShowFis);
+      EXPECT_TRUE(gm().isjumpPur);
+    }
+    EXPECT_EQ(home->gold_text->text, std::to_string(profile().gold));
+    EXPECT_EQ(gm().gunid, profile().mainWeapon);
+  }
+}
+
+TEST_F(HomeScreenTest, TheOfferAndTheRatingPromptOpenByThemselvesOncePerRun) {
+  open([](PlayerInfo& p, GameManager&) { p.Level = 12; });
+  EXPECT_TRUE(shown(home->firstpurchase_panel));
+  EXPECT_TRUE(shown(home->GoogleInAppReview));
+  closeHome();
+  open();
+  EXPECT_FALSE(shown(home->firstpurchase_panel));
+  EXPECT_FALSE(shown(home->GoogleInAppReview));
+  EXPECT_TRUE(shown(home->firstpurchaseBtn)) << "the entry button stays until the offer is taken";
+}
+
+TEST_F(HomeScreenTest, TheOnlineButtonComesAfterTwoMinutesOfPlay) {
+  open();
+  struct Case {
+    float played;
+    bool button;
+    const char* offered;
+  };
+  for (Case c : {Case{0, false, "0"}, Case{119.9f, false, "60"}, Case{120, true, "120"}, Case{179.5f, true, "120"},
+                 Case{245, true, "240"}}) {
+    SCOPED_TRACE("played " + std::to_string(c.played));
+    home->online_btn->setActive(false);
+    gm().statrTime = c.played;
+    frames(1);
+    EXPECT_EQ(shown(home->online_btn), c.button);
+    EXPECT_EQ(home->online_Text->text, c.offered);
+  }
+}
+
+TEST_F(HomeScreenTest, TheLevelRewardIsCreditedOnceWhenTheLastCoinArrives) {
+  open([](PlayerInfo& p, GameManager& g) {
+    p.Level = 4;
+    p.gold = 100;
+    g.LevelGold = 250;
+  });
+  int credited = 0;
+  int lastGold = profile().gold;
+  bool coinsInFlight = false;
+  ASSERT_TRUE(runUntil([&] {
+    std::vector<GameObject*> coins;
+    for (Transform* t : home->transform().children())
+      if (t->gameObject().name() == "Coin") coins.push_back(&t->gameObject());
+    bool anyShown = false;
+    for (GameObject* c : coins) anyShown = anyShown || c->activeSelf();
+    if (profile().gold != lastGold) {
+      ++credited;
+      EXPECT_EQ(profile().gold, 350);
+      EXPECT_EQ(coins.size(), static_cast<size_t>(Home::kRewardCoins));
+      EXPECT_FALSE(anyShown) << "gold credited before the last coin arrived";
+      EXPECT_TRUE(coinsInFlight) << "gold credited without any coin";
+      EXPECT_EQ(home->gold_text->text, "350");
+      lastGold = profile().gold;
+    }
+    coinsInFlight = coinsInFlight || anyShown;
+    return levelPanelOpen();
+  }, 60 * 10));
+  EXPECT_EQ(credited, 1);
+  EXPECT_EQ(gm().LevelGold, 0) << "opening the level panel clears the level's gold";
+  EXPECT_EQ(list().currentSnapIndex(), 4) << "the list ends on the highest unlocked level";
+
+  // Another opening broadcast credits nothing more.
+  EventCenter::Broadcast(EventTypeEnum::OpenlevelPanel);
+  seconds(5);
+  EXPECT_EQ(profile().gold, 350);
+}
+
+TEST_F(HomeScreenTest, WithNoRewardTheLevelPanelOpens) {
+  struct Case {
+    int level;
+    bool scrolls;
+    float earliest, latest;  // seconds after OpenlevelPanel
+  };
+  for (Case c : {Case{1, false, 0.1f, 0.12f}, Case{6, true, 1.1f, 1.12f}}) {
+    SCOPED_TRACE("profile level " + std::to_string(c.level));
+    freshWorld();
+    int broadcastFrame = -1;
+    EventCenter::AddListener(EventTypeEnum::OpenlevelPanel,
+                             CallBack([&] { broadcastFrame = static_cast<int>(engine->time().frameCount()); }));
+    open([&](PlayerInfo& p, GameManager&) { p.Level = c.level; });
+    const float offsetAtOpen = list().scrollOffset();
+    bool snapped = false;
+    ASSERT_TRUE(runUntil([&] {
+      snapped = snapped || list().isSnapping();
+      return home->levelPanel->activeSelf();
+    }, 600));
+    ASSERT_GE(broadcastFrame, 0);
+    float waited = static_cast<float>(engine->time().frameCount() - broadcastFrame) * kDt;
+    EXPECT_GE(waited, c.earliest);
+    EXPECT_LE(waited, c.latest);
+    EXPECT_EQ(snapped, c.scrolls);
+    if (!c.scrolls) {
+      EXPECT_FLOAT_EQ(list().scrollOffset(), offsetAtOpen);
+    }
+    EXPECT_EQ(list().currentSnapIndex(), c.level);
+    EXPECT_EQ(home->Level_text->text, std::to_string(c.level));
+  }
+}
+
+TEST_F(HomeScreenTest, PlayStartsTheLevelAndReportsItInOrder) {
+  std::vector<std::pair<std::string, EventParams>> sent;
+  engine->system<PlatformServices>().setAttribution(std::make_unique<RecordingAttribution>(sent));
+  open([](PlayerInfo& p, GameManager& g) {
+    p.Level = 7;
+    p.GoogleInAppReview = true;  // no rating prompt over the level panel
+    g.adcount = 2;
+  });
+  engine->createObject("Analytics")->addComponent<AttributionTracker>();
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  sent.clear();
+  tap(*home->Play_Btn);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].first, "af_level_achieved");
+  EXPECT_EQ(sent[0].second, (EventParams{{"af_level", "7"}}));
+  EXPECT_EQ(sent[1].first, "af_level7");
+  EXPECT_TRUE(sent[1].second.empty());
+  EXPECT_EQ(gm().adcount, 3);
+  EXPECT_EQ(gm().Home.get(), nullptr) << "the home screen stays after the level started";
+  EXPECT_EQ(engine->find("Home"), nullptr);
+}
+
+TEST_F(HomeScreenTest, TheStartButtonOpensTheLevelPanelOnlyWithAnOwnedWeapon) {
+  open([](PlayerInfo& p, GameManager&) { p.Level = 2; });
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  tap(*home->Close_bnt);
+  seconds(0.3f);
+  EXPECT_FLOAT_EQ(home->LevelPanel->transform().localScale().x, 0);
+  EXPECT_TRUE(home->LevelPanel->activeSelf()) << "closing squeezes the panel flat, it stays active";
+
+  // An unowned weapon with no advertisement to watch: nothing happens.
+  gm().gunid = 1003;
+  tap(*home->_start_btn);
+  seconds(0.3f);
+  EXPECT_FLOAT_EQ(home->LevelPanel->transform().localScale().x, 0);
+
+  gm().gunid = 1000;
+  tap(*home->_start_btn);
+  seconds(0.3f);
+  EXPECT_FLOAT_EQ(home->LevelPanel->transform().localScale().x, 1);
+}
+
+TEST_F(HomeScreenTest, TakingTheFirstPurchaseGrantsTheBundleAndClosesTheOffer) {
+  open([](PlayerInfo& p, GameManager&) { p.Level = 10; });
+  ASSERT_TRUE(shown(home->firstpurchase_panel));
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  tap(*home->firstpurchase_purchasebtn);
+  EXPECT_TRUE(profile().RemoveAd);
+  EXPECT_TRUE(profile().firstpurchase);
+  EXPECT_EQ(profile().playerWeaponList, (std::vector<int32_t>{1000, 1004}));
+  EXPECT_FALSE(shown(home->firstpurchase_panel));
+  EXPECT_FALSE(shown(home->firstpurchaseBtn));
+}
+
+TEST_F(HomeScreenTest, TheTabsSwitchThePanels) {
+  open([](PlayerInfo& p, GameManager&) { p.Level = 3; });
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  auto panel = [&](const char* path) -> GameObject* {
+    Transform* t = home->transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+  };
+  GameObject* homePanel = panel("Panels/HomePanel");
+  GameObject* shopPanel = panel("Panels/ShopPanel");
+  GameObject* weaponPanel = panel("Panels/WeaponPanel");
+  ASSERT_TRUE(homePanel && shopPanel && weaponPanel);
+  home->CutPanle(Home::PanelType::Shop);
+  frames(1);
+  EXPECT_TRUE(shopPanel->activeSelf());
+  EXPECT_FALSE(homePanel->activeSelf());
+  home->CutPanle(Home::PanelType::Weapon);
+  frames(1);
+  EXPECT_TRUE(weaponPanel->activeSelf());
+  EXPECT_FALSE(shopPanel->activeSelf());
+  home->CutPanle(Home::PanelType::Home);
+  frames(1);
+  EXPECT_TRUE(homePanel->activeSelf());
+  EXPECT_FALSE(weaponPanel->activeSelf());
+}
+
+}  // namespace ws::test
