@@ -74,7 +74,9 @@ TEST_F(ShippedAnimals, LevelsRunFromOneWithRisingGoldAndNameTheirGrounds) {
   for (size_t i = 0; i < MyGame::levels.size(); ++i) {
     const Level& l = *MyGame::levels[i];
     EXPECT_EQ(l.ID, static_cast<int>(i) + 1);
-    if (i > 0) EXPECT_GT(l.gold, MyGame::levels[i - 1]->gold) << "level " << l.ID;
+    if (i > 0) {
+      EXPECT_GT(l.gold, MyGame::levels[i - 1]->gold) << "level " << l.ID;
+    }
     if (l.ID <= 10) {
       EXPECT_TRUE(kGrounds.count(l.SceneName)) << "level " << l.ID << " names " << l.SceneName;
       lake += l.SceneName == "scene_4";
