@@ -65,6 +65,16 @@ TEST_F(WeaponPanel, FillingTheListShowsEachWeaponAndGathersTheOwnedAtTheTop) {
   EXPECT_THAT(listOrder(), ElementsAre("1002", "1000", "1001", "1005", "1003", "1004"));
 }
 
+TEST_F(WeaponPanel, TheListOpensAtItsTopWithTheOwnedWeaponsFirst) {
+  profile().playerWeaponList = {1000, 1003};
+  buildHome();
+  showPage("Weapon");
+  home->ShowAllWepaon();
+  seconds(1);
+  EXPECT_FLOAT_EQ(part<ScrollRect>(weaponPanel, "List")->normalizedPosition().y, 1);
+  EXPECT_EQ(listOrder().front(), "1003");
+}
+
 TEST_F(WeaponPanel, EveryWeaponOfTheTableHasAListEntryAndAPreviewWithItsOwnPicture) {
   buildHome();
   std::set<Texture*> pictures;

@@ -121,6 +121,8 @@ void ScrollRect::onEndDrag(PointerEventData& e) {
 void ScrollRect::lateUpdate() {
   RectTransform* c = content.get();
   if (!c) return;
+  // A view just shown has not been laid out yet: its places are not known, so nothing is out of bounds.
+  if (c->laidOutRect().empty() || view().laidOutRect().empty()) return;
   float dt = engine().time().unscaledDeltaTime();
   Vec2 position = c->anchoredPosition();
   Vec2 offset = offsetFor(Vec2(0));
