@@ -1,0 +1,323 @@
+#include "ui/home/DemoHunter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <spdlog/fmt/fmt.h>
+
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/SaveManangr.h"
+#include "hunt/AINPC.h"
+#include "hunt/WaveManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/AdsPage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "services/GoogleInAppReview.h"
+#include "ui/home/Home.h"
+#include "ui/home/StartScene.h"
+#include "ui/ingame/GameOver_UIPanel.h"
+#include "ui/ingame/GameUI.h"
+#include "weapons/BoltActionSniperScriptLPFP.h"
+#include "weapons/FpsControllerLPFP.h"
+#include "weapons/PumpShotgunScriptLPFP.h"
+#include "weapons/RocketLauncherScriptLPFP.h"
+#include "weapons/SniperScriptLPFP.h"
+#include "weapons/TouchMove.h"
+#include "weapons/WeaponBasic.h"
+
+namespace ws {
+
+namespace {
+
+// Turning: the view turns at kTurnGain times its error (degrees per second), at most kMaxTurn.
+constexpr float kTurnGain = 4;
+constexpr float kMaxTurn = 70;
+// Largest pointer step of one frame, in pixels.
+constexpr float kMaxStep = 1500;
+// Aimed well enough to fire (degrees), held for this many frames.
+constexpr float kAimTolerance = 0.35f;
+constexpr int kSettledFrames = 4;
+// The scope needs this long (seconds) to come up before a shot.
+constexpr float kScopeTime = 0.6f;
+// Seconds after "play" before the hunt is on (the ready-go banner).
+constexpr float kReadyTime = 2.5f;
+
+float wrapDegrees(float a) {
+  while (a > 180) a -= 360;
+  while (a < -180) a += 360;
+  return a;
+}
+float headingOf(Vec3 v) { return glm::degrees(std::atan2(v.x, v.z)); }
+float elevationOf(Vec3 v) {
+  float len = glm::length(v);
+  return len > 0 ? glm::degrees(std::asin(std::clamp(v.y / len, -1.0f, 1.0f))) : 0;
+}
+
+bool shown(GameObject* go) { return go && go->activeInHierarchy(); }
+
+Camera* weaponCamera(WeaponBasic* weapon) {
+  if (!weapon) return nullptr;
+  if (auto* w = dynamic_cast<SniperScriptLPFP*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<BoltActionSniperScriptLPFP*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<PumpShotgunScriptLPFP*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<RocketLauncherScriptLPFP*>(weapon)) return w->gunCamera.get();
+  return weapon->gameObject().getComponentInChildren<Camera>();
+}
+
+Vec3 aimPoint(const AINPC& animal) {
+  if (BoxCollider* box = animal.boxCollider()) {
+    Vec3 lo, hi;
+    box->worldBounds(lo, hi);
+    return (lo + hi) * 0.5f;
+  }
+  return animal.transform().position() + Vec3(0, 0.5f, 0);
+}
+
+}  // namespace
+
+std::string DemoHunter::summary() const {
+  if (!round_.finished) return fmt::format("Demo hunt stopped on level {}: {}", round_.level, round_.problem);
+  return fmt::format("Level {}: score {} of {}, {} star{}, {} gold won", round_.level, round_.score, round_.target,
+                     round_.stars, round_.stars == 1 ? "" : "s", round_.goldWon);
+}
+
+void DemoHunter::beforeFrame() {
+  if (done()) return;
+  if (engine_.time().unscaledTime() - stageStart_ > kStageLimit) {
+    GiveUp("no progress for " + std::to_string(static_cast<int>(kStageLimit)) + " s");
+    return;
+  }
+  switch (stage_) {
+    case Stage::Loading: Loading(); break;
+    case Stage::Home: AtHome(); break;
+    case Stage::Hunt: Hunting(); break;
+    case Stage::Result: AtResult(); break;
+    case Stage::Returning: Returning(); break;
+    default: break;
+  }
+}
+
+void DemoHunter::Enter(Stage next) {
+  stage_ = next;
+  stageStart_ = engine_.time().unscaledTime();
+}
+
+void DemoHunter::Moment(const char* name, bool& once) {
+  if (once) return;
+  once = true;
+  if (onMoment) onMoment(name);
+}
+
+void DemoHunter::GiveUp(const std::string& why) {
+  round_.problem = why;
+  stage_ = Stage::Stuck;
+}
+
+Vec2 DemoHunter::ScreenCentre() const { return engine_.system<UiSystem>().screenSize() * 0.5f; }
+
+void DemoHunter::Tap(GameObject& control) {
+  Vec3 c[4];
+  RectTransform::of(control).worldCorners(c);
+  engine_.system<InputSystem>().scripted().tap(Vec2((c[0] + c[2]) * 0.5f)).wait(2);
+}
+
+bool DemoHunter::ClosePopups() {
+  // The rating prompt and the first-purchase offer open by themselves over the home screen.
+  if (auto* review = engine_.findObjectOfType<GoogleInAppReview>(); review && review->_close &&
+                                                                     shown(review->_close.get())) {
+    Tap(*review->_close);
+    return true;
+  }
+  Home* home = GameManager::Get()->Home.get();
+  if (home && shown(home->firstpurchase_panel.get()) && home->firstpurchase_Close_btn &&
+      home->firstpurchase_panel->transform().localScale().x > 0.99f) {
+    Tap(*home->firstpurchase_Close_btn);
+    return true;
+  }
+  return false;
+}
+
+void DemoHunter::Loading() {
+  if (!engine_.system<InputSystem>().scripted().idle()) return;
+  StartScene* start = engine_.findObjectOfType<StartScene>();
+  if (!start) {
+    if (GameManager::Get()->Home) Enter(Stage::Home);
+    return;
+  }
+  if (start->progressValue < 1 || !start->_start) return;
+  Moment("start", tookStart_);
+  Tap(*start->_start);
+}
+
+void DemoHunter::AtHome() {
+  if (!engine_.system<InputSystem>().scripted().idle()) return;
+  Home* home = GameManager::Get()->Home.get();
+  if (!home) return;
+  GameObject* panel = home->levelPanel.get();
+  bool open = shown(panel) && panel->transform().localScale().x > 0.999f && !shown(home->Mask_input.get());
+  if (!open || ClosePopups()) return;
+  if (engine_.scenes().loading()) return;
+  Moment("home", tookHome_);
+  GameManager* gm = GameManager::Get();
+  round_.level = gm->level;
+  goldBefore_ = SaveManangr::Get()->PlayerInfo.gold;
+  Tap(*home->Play_Btn);
+  huntStart_ = engine_.time().unscaledTime();
+  Enter(Stage::Hunt);
+}
+
+void DemoHunter::Hunting() {
+  GameManager* gm = GameManager::Get();
+  ScriptedInput& input = engine_.system<InputSystem>().scripted();
+  if (auto* panel = engine_.findObjectOfType<GameOver_UIPanel>()) {
+    (void)panel;
+    if (pressing_ && input.idle()) input.release();
+    pressing_ = false;
+    Enter(Stage::Result);
+    return;
+  }
+  if (gm->IsGameOver) return;  // the result panel is on its way
+  if (!input.idle()) return;
+  if (engine_.time().unscaledTime() - huntStart_ < kReadyTime) return;
+
+  // A bullet-camera shot is flying: watch it.
+  if (gm->isShotMove || engine_.time().timeScale() == 0) {
+    sawShot_ = true;
+    if (++shotFrames_ == 20) Moment("bullet", tookBullet_);
+    return;
+  }
+  shotFrames_ = 0;
+
+  // Out of bullets, with an advertisement offered: decline it, the level ends.
+  GameUI* hud = GameUI::_instance;
+  if (hud && shown(hud->_adAddBulletPanel.get())) {
+    if (Transform* no = hud->_adAddBulletPanel->transform().find("NO")) Tap(no->gameObject());
+    return;
+  }
+
+  WeaponBasic* weapon = gm->WeaponBasic.get();
+  Camera* camera = weaponCamera(weapon);
+  if (!weapon || !camera || !TouchMove::_instance) return;
+  AINPC* target = NearestAnimal(*camera);
+  if (!target) return;
+
+  if (!pressing_) {
+    if (weapon->isReloading || weapon->currentAmmo <= 0) return;
+    input.press(ScreenCentre());
+    pressing_ = true;
+    pressedAt_ = engine_.time().unscaledTime();
+    settledFrames_ = 0;
+    return;
+  }
+  Aim(*target, *camera);
+}
+
+void DemoHunter::Aim(AINPC& target, Camera& camera) {
+  ScriptedInput& input = engine_.system<InputSystem>().scripted();
+  GameManager* gm = GameManager::Get();
+  FpsControllerLPFP* body = gm->fpsControllerLPFP.get();
+  Vec3 forward = camera.transform().forward();
+  Vec3 toTarget = aimPoint(target) - camera.transform().position();
+  float yawError = wrapDegrees(headingOf(toTarget) - headingOf(forward));
+  float pitchError = elevationOf(toTarget) - elevationOf(forward);
+
+  bool aimed = std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance;
+  settledFrames_ = aimed ? settledFrames_ + 1 : 0;
+  bool scopeUp = engine_.time().unscaledTime() - pressedAt_ >= kScopeTime;
+  WeaponBasic* weapon = gm->WeaponBasic.get();
+  bool ready = weapon && !weapon->isReloading && !weapon->isInspecting && weapon->currentAmmo > 0;
+  if (settledFrames_ >= kSettledFrames && scopeUp && ready && AimRayHits(camera, target)) {
+    Moment("scope", tookScope_);
+    input.release();
+    pressing_ = false;
+    ++round_.shots;
+    return;
+  }
+
+  // The look follows the drag through a smoothing of its speed: steer that speed so the view
+  // turns at the rate wanted.
+  float dt = std::max(engine_.time().deltaTime(), 1.0f / 240.0f);
+  Vec2 step(0);
+  if (body) {
+    float smoothing = std::clamp(body->recoverTime * dt, 1e-4f, 1.0f);
+    float scalar = body->rotSpeedScalar > 0 ? body->rotSpeedScalar : 1;
+    Vec2 wantedRate(std::clamp(yawError * kTurnGain, -kMaxTurn, kMaxTurn),
+                    std::clamp(pitchError * kTurnGain, -kMaxTurn, kMaxTurn));
+    Vec2 wantedSpeed = wantedRate / scalar;
+    Vec2 speed(body->currentXSpeed, body->currentYSpeed);
+    step = dt * (speed + (wantedSpeed - speed) / smoothing);
+  }
+  step = glm::clamp(step, Vec2(-kMaxStep), Vec2(kMaxStep));
+  input.dragBy(step, 1);
+}
+
+AINPC* DemoHunter::NearestAnimal(const Camera& camera) const {
+  WaveManager* waves = WaveManager::Current();
+  if (!waves) return nullptr;
+  AINPC* best = nullptr;
+  float bestDistance = 0;
+  Vec3 from = camera.transform().position();
+  for (const Ref<AINPC>& ref : waves->NpcList) {
+    AINPC* animal = ref.get();
+    if (!animal || animal->aiSatus == AINPC::AiSatus::Dead || !animal->gameObject().activeInHierarchy()) continue;
+    float d = glm::length(animal->transform().position() - from);
+    if (!best || d < bestDistance) {
+      best = animal;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+bool DemoHunter::AimRayHits(const Camera& camera, const AINPC& target) const {
+  auto hit = engine_.system<PhysicsWorld>().raycast(camera.transform().position(), camera.transform().forward(),
+                                                   PhysicsWorld::kInfinity, layerBit(Constant::Npclayer));
+  if (!hit || !hit->gameObject) return false;
+  const Transform& t = hit->gameObject->transform();
+  return &t.gameObject() == &target.gameObject() || t.isChildOf(&target.transform());
+}
+
+void DemoHunter::AtResult() {
+  if (!engine_.system<InputSystem>().scripted().idle()) return;
+  GameOver_UIPanel* panel = engine_.findObjectOfType<GameOver_UIPanel>();
+  if (!panel) return;
+  // An interstitial may cover the panel after collecting; it ends by itself.
+  if (auto* ad = engine_.findObjectOfType<AdsPage>(); ad && !ad->ended()) return;
+  if (!panel->IsExit || !panel->Get_btn) return;
+  Moment("result", tookResult_);
+  GameManager* gm = GameManager::Get();
+  round_.score = gm->score;
+  round_.target = gm->LevelmaxScore;
+  round_.stars = panel->starcount;
+  round_.reward = panel->rewardGold;
+  Tap(*panel->Get_btn);
+  Enter(Stage::Returning);
+}
+
+void DemoHunter::Returning() {
+  if (!engine_.system<InputSystem>().scripted().idle()) return;
+  if (auto* ad = engine_.findObjectOfType<AdsPage>(); ad && !ad->ended()) return;
+  Home* home = GameManager::Get()->Home.get();
+  if (!home) {
+    // Still on the result panel: the collect tap may have come before it listened.
+    if (auto* panel = engine_.findObjectOfType<GameOver_UIPanel>();
+        panel && panel->Get_btn && engine_.time().unscaledTime() - stageStart_ > 3)
+      Enter(Stage::Result);
+    return;
+  }
+  GameObject* levelPanel = home->levelPanel.get();
+  if (!shown(levelPanel) || shown(home->Mask_input.get())) return;
+  round_.goldWon = SaveManangr::Get()->PlayerInfo.gold - goldBefore_;
+  round_.finished = true;
+  Enter(Stage::Done);
+}
+
+}  // namespace ws

@@ -1,0 +1,71 @@
+// The whole game, headless and fixed-step, played through the input system as a person would:
+// first start, tap, home screen, level 1, both animals shot, the result, collect, back home.
+#include <nlohmann/json.hpp>
+
+#include "core/StringEncryption.h"
+#include "hunt/AINPC.h"
+#include "hunt/WaveManager.h"
+#include "platform/core/Files.h"
+#include "ui/HomeWorld.h"
+#include "ui/home/DemoHunter.h"
+
+namespace ws::test {
+
+class WholeGameTest : public HomeWorld {
+ protected:
+  WholeGameTest() { useBackdrops = false; }
+
+  // Plays until the hunter is done; false when it ran out of frames.
+  bool play(DemoHunter& hunter, int maxFrames) {
+    for (int i = 0; i < maxFrames && !hunter.done(); ++i) {
+      hunter.beforeFrame();
+      engine->step(kDt);
+    }
+    return hunter.done();
+  }
+};
+
+TEST_F(WholeGameTest, AFirstRoundUnlocksLevelTwoAndCreditsTheGold) {
+  engine->scenes().loadScene("StartScene");
+  DemoHunter hunter(*engine);
+  int animalsLeftAtResult = -1, animalsAtStart = 0;
+  std::vector<std::string> moments;
+  hunter.onMoment = [&](const std::string& moment) {
+    moments.push_back(moment);
+    WaveManager* waves = WaveManager::Current();
+    if (moment == "scope" && waves && animalsAtStart == 0) animalsAtStart = static_cast<int>(waves->NpcList.size());
+    if (moment == "result" && waves) {
+      animalsLeftAtResult = 0;
+      for (const auto& a : waves->NpcList) animalsLeftAtResult += a && a->aiSatus != AINPC::AiSatus::Dead;
+    }
+  };
+  ASSERT_TRUE(play(hunter, 60 * 60 * 5)) << "the round did not end";
+  const DemoHunter::Round& round = hunter.round();
+  ASSERT_TRUE(round.finished) << hunter.summary();
+  EXPECT_EQ(moments, (std::vector<std::string>{"start", "home", "scope", "bullet", "result"}));
+  EXPECT_EQ(round.level, 1);
+  EXPECT_EQ(animalsAtStart, 2);
+  EXPECT_EQ(animalsLeftAtResult, 0);
+  EXPECT_GE(round.score, round.target);
+  EXPECT_EQ(round.stars, 3);
+  EXPECT_GT(round.reward, 0);
+  EXPECT_EQ(round.goldWon, round.reward);
+  EXPECT_EQ(profile().gold, round.reward);
+  EXPECT_EQ(profile().Level, 2);
+  EXPECT_EQ(gm().level, 2) << "home should offer the next level";
+  EXPECT_EQ(gm().Home->Level_text->text, "2");
+
+  engine->applicationQuit();
+  auto text = Files::readText(dataDir / "Data");
+  ASSERT_TRUE(text.has_value()) << "no profile written on quit";
+  auto plain = StringEncryption::TryDecrypt(*text, Constant::kDefaultSaveKey);
+  ASSERT_TRUE(plain.has_value()) << "the profile is not enciphered with the save key";
+  nlohmann::json saved = nlohmann::json::parse(*plain);
+  EXPECT_EQ(saved["Level"], 2);
+  EXPECT_EQ(saved["gold"], round.reward);
+  ASSERT_EQ(saved["levelStar"].size(), 1u);
+  EXPECT_EQ(saved["levelStar"][0]["Level"], 1);
+  EXPECT_EQ(saved["levelStar"][0]["Star"], round.stars);
+}
+
+}  // namespace ws::test
