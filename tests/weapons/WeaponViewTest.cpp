@@ -137,5 +137,45 @@ TEST_F(WeaponViews, TheShotgunSightAndTheLauncherSight) {
   }
 }
 
+TEST_F(WeaponViews, ThePracticePropsStandBesideTheSiteAndTheBarrelBursts) {
+  loadGround(1000);
+  GameObject* ranges = rootNamed("PracticeRange");
+  ASSERT_TRUE(ranges);
+  // The props beside the site the hunt chose.
+  Transform* range = ranges->transform().child(waves->pointindex);
+  ASSERT_TRUE(range);
+  auto* barrel = range->find("ExplosiveBarrel");
+  ASSERT_TRUE(barrel);
+  const Vec3 rested = barrel->position();
+  const Quat standing = barrel->rotation();
+  // Turn to the barrel, raise the scope and fire: a plain shot, it is no animal. The bullet
+  // leaves the muzzle under the crosshair, so the crosshair goes on the barrel's top.
+  auto aimAtBarrel = [&] {
+    const Vec3 to = rested + Vec3(0, 0.3f, 0) - camera->transform().position();
+    const Vec3 local = rig->transform().parent()->inverseTransformDirection(to);
+    rig->transform().setLocalEulerAngles(Vec3(0, glm::degrees(std::atan2(local.x, local.z)), 0));
+    fps->arms->transform().setLocalEulerAngles(
+        Vec3(-glm::degrees(std::atan2(local.y, glm::length(Vec2(local.x, local.z)))), 0, 0));
+  };
+  aimAtBarrel();
+  frames(2);
+  capture("practice-range");
+  for (const char* prop : {"Target", "GasTank", "SteelPlate", "ConcreteBlock", "DirtMound"})
+    EXPECT_TRUE(range->find(prop)) << prop;
+  EXPECT_LT(glm::distance(barrel->position(), rested), 0.5f) << "the barrel stands where it was put";
+  EXPECT_GT(std::abs(glm::dot(barrel->rotation(), standing)), 0.99f) << "upright";
+  finger().press(centre());
+  for (int i = 0; i < 30; ++i) {
+    aimAtBarrel();
+    engine->step(kFrame);
+  }
+  finger().release();
+  framesUntil([this] { return objectsNamed("Explosion") > 0; }, 90);
+  ASSERT_EQ(objectsNamed("Explosion"), 1);
+  frames(6);
+  capture("barrel-burst");
+  EXPECT_EQ(gm->score, 0);
+}
+
 }  // namespace
 }  // namespace ws::test
