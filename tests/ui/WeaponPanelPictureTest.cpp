@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "HomeWorld.h"
 #include "WeaponPanelWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngWriter.h"
@@ -136,6 +137,70 @@ TEST_F(PanelPictures, TheShopTheOnlineRewardAndTheDamageTip) {
   GameObject* tip = layout("DamageTip");
   tip->setActive(true);
   draw("damage-tip");
+}
+
+// The panels in the home scene itself, over an empty level backdrop.
+class HomeScenePictures : public HomeWorld {
+ protected:
+  void SetUp() override {
+    HomeWorld::SetUp();
+    RenderConfig config;
+    config.mode = DisplayMode::Offscreen;
+    config.width = kWidth;
+    config.height = kHeight;
+    config.vsync = false;
+    if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
+      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    folder = std::filesystem::path(testing::TempDir()) / "wildscope-panel-pictures";
+    std::filesystem::create_directories(folder);
+  }
+  void picture(const std::string& name) {
+    RgbImage img = engine->system<RenderSystem>().readFrame();
+    ASSERT_FALSE(img.empty());
+    std::string error;
+    EXPECT_TRUE(PngWriter::write(folder / (name + ".png"), img, &error)) << error;
+    std::cout << "picture: " << (folder / (name + ".png")).string() << "\n";
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(HomeScenePictures, EachPanelInItsPlace) {
+  profile().Level = 4;
+  profile().gold = 12345;
+  profile().attributeDamage_Lv = 4;
+  Home* home = openHome();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(runUntil([home] { return home->levelPanel->activeSelf(); }));
+  seconds(0.5f);
+  picture("scene-level-panel");
+  home->CutPanle(Home::PanelType::Home);
+  home->LevelPanel->setActive(false);
+  seconds(0.3f);
+  picture("scene-home");
+
+  home->CutPanle(Home::PanelType::Weapon);
+  seconds(0.5f);
+  picture("scene-weapons");
+  RgbImage preview = engine->system<RenderSystem>().readTexture(*home->_MainGunRawImage->texture);
+  EXPECT_GT(shareUnlike(preview, kPreviewBackground), 0.03f) << "the weapon model is in the preview";
+
+  home->CutPanle(Home::PanelType::Shop);
+  seconds(0.3f);
+  picture("scene-shop");
+
+  home->CutPanle(Home::PanelType::Home);
+  gm().statrTime = 200;
+  frames(1);
+  home->online_Panel->setActive(true);
+  seconds(0.3f);
+  picture("scene-online-reward");
+  home->online_Panel->setActive(false);
+
+  Transform* tip = home->transform().find("DamageTip");
+  ASSERT_NE(tip, nullptr);
+  tip->gameObject().setActive(true);
+  seconds(0.1f);
+  picture("scene-damage-tip");
 }
 
 }  // namespace
