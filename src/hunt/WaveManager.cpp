@@ -43,8 +43,9 @@ WaveManager* WaveManager::Get() {
 }
 
 void WaveManager::awake() {
-  // Someone may ask for the instance before the first frame (the home screen's weapon choice).
-  if (!_instance) _instance = this;
+  // The newest ground's manager is the one asked for, also before its first frame (the home
+  // screen's weapon choice), so no stand-in is made while the old ground goes.
+  _instance = this;
 }
 
 void WaveManager::start() {

@@ -240,3 +240,27 @@ TEST_F(WaveSetup, LureSendsLivingAnimalsHomeAtRunSpeed) {
 
 }  // namespace
 }  // namespace ws::test
+
+namespace ws::test {
+namespace {
+
+TEST_F(WaveSetup, TheNewestGroundsManagerIsTheInstanceFromItsCreation) {
+  useKinds({kind(1, -1)});
+  buildGround();
+  WaveManager* old = engine->createObject("Old")->addComponent<WaveManager>();
+  EXPECT_EQ(WaveManager::Get(), old);
+  WaveManager* fresh = engine->createObject("New")->addComponent<WaveManager>();
+  EXPECT_EQ(WaveManager::Current(), fresh);
+  engine->destroy(&old->gameObject());
+  frames(1);
+  EXPECT_EQ(WaveManager::Current(), fresh);
+  engine->destroy(&fresh->gameObject());
+  frames(1);
+  EXPECT_EQ(WaveManager::Current(), nullptr);
+  WaveManager* made = WaveManager::Get();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->gameObject().name(), "WaveManager");
+}
+
+}  // namespace
+}  // namespace ws::test
