@@ -1,7 +1,8 @@
 // A bullet-camera shot from the press to the kill: the finger presses on an animal 30 units
 // away, holds the scope up for a quarter of a second, lifts; the bullet flies in frozen time,
 // strikes, and the kill is booked. Headless at a fixed step. Reported per shot: the frames it
-// takes, and the heap allocations and bytes of the whole sequence.
+// takes, and the heap allocations and bytes of the whole sequence; beside it an idle frame of
+// the same hunt for comparison.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -155,5 +156,15 @@ void BM_BulletCameraShotToKill(benchmark::State& state) {
   state.counters["allocations_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BulletCameraShotToKill)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same rig and display with nobody touching the screen: what a frame costs without a shot.
+void BM_IdleHuntFrame(benchmark::State& state) {
+  Range range;
+  const long long a0 = allocations.load();
+  for (auto _ : state) range.engine->step(kDt);
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations.load() - a0) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleHuntFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
