@@ -58,7 +58,7 @@ void GameManager::attributeRewared_Lv(int32_t value) { SaveManangr::Get()->Playe
 void GameManager::GameOver() {
   if (IsGameOver) return;
   IsGameOver = true;
-  startRoutine(GameOverDelay());
+  gameOverRoutine_ = startRoutine(GameOverDelay());
 }
 
 Routine GameManager::GameOverDelay() {
@@ -76,6 +76,10 @@ void GameManager::Exit() {
 }
 
 void GameManager::ClearData() {
+  // A level that ended moments ago must not end the next one with its pending broadcast.
+  stopRoutine(gameOverRoutine_);
+  gameOverRoutine_ = 0;
+  gameOverCountdown_ = 0;
   weapon = nullptr;
   score = 0;
   golg_ = 0;

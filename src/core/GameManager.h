@@ -81,6 +81,7 @@ class GameManager : public Component {
 
   std::function<void()> LoadSceneEvent;
   float gameOverCountdown_ = 0;
+  RoutineId gameOverRoutine_ = 0;
 };
 
 }  // namespace ws

@@ -127,6 +127,16 @@ TEST_F(GameManagerFixture, ClearDataStartsTheNextLevelAfresh) {
   EXPECT_EQ(count(EventTypeEnum::GameOver), 2);
 }
 
+TEST_F(GameManagerFixture, ALevelEndedMomentsAgoDoesNotEndTheNextOne) {
+  gm->LevelmaxScore = 10;
+  gm->Score(10);
+  frames(30);  // the end is still 1.5 s away when the next level starts
+  gm->ClearData();
+  frames(150);
+  EXPECT_EQ(count(EventTypeEnum::GameOver), 0);
+  EXPECT_FALSE(gm->IsGameOver);
+}
+
 TEST_F(GameManagerFixture, GoldChangesTheProfileBalanceEitherWay) {
   SaveManangr::Get()->PlayerInfo.gold = 1000;
   gm->Gold(-300);
