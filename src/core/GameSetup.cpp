@@ -25,6 +25,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tween/TweenComponents.h"
+#include "platform/services/AdsSettings.h"
 #include "platform/services/StoreSettings.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/UiComponents.h"
@@ -35,6 +36,7 @@ void GameSetup::declareSettings(Engine& engine) {
   Settings& s = engine.settings();
   FontLibrary::declareSettings(s);
   StoreSettings::declare(s);
+  AdsSettings::declare(s);
   s.declare("dataDir", "");
   s.declare("attributionDevKey", "");
   s.declare("attributionAppId", "");
