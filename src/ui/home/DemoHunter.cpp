@@ -92,7 +92,7 @@ std::string DemoHunter::summary() const {
 void DemoHunter::beforeFrame() {
   if (done()) return;
   if (engine_.time().unscaledTime() - stageStart_ > kStageLimit) {
-    GiveUp("no progress for " + std::to_string(static_cast<int>(kStageLimit)) + " s");
+    stop("no progress for " + std::to_string(static_cast<int>(kStageLimit)) + " s");
     return;
   }
   switch (stage_) {
@@ -116,9 +116,17 @@ void DemoHunter::Moment(const char* name, bool& once) {
   if (onMoment) onMoment(name);
 }
 
-void DemoHunter::GiveUp(const std::string& why) {
+void DemoHunter::stop(const std::string& why) {
+  if (done()) return;
   round_.problem = why;
   stage_ = Stage::Stuck;
+}
+
+void DemoHunter::nextRound() {
+  if (stage_ != Stage::Done) return;
+  round_ = Round{};
+  pressing_ = false;
+  Enter(Stage::Home);
 }
 
 Vec2 DemoHunter::ScreenCentre() const { return engine_.system<UiSystem>().screenSize() * 0.5f; }
@@ -196,8 +204,13 @@ void DemoHunter::Hunting() {
   }
   shotFrames_ = 0;
 
-  // Out of bullets, with an advertisement offered: decline it, the level ends.
   GameUI* hud = GameUI::_instance;
+  // The one-time help over the hunt: read, then put away.
+  if (!pressing_ && hud && shown(hud->_SkillTipPanel.get()) && hud->_SkillTipPanel_Close) {
+    Tap(*hud->_SkillTipPanel_Close);
+    return;
+  }
+  // Out of bullets, with an advertisement offered: decline it, the level ends.
   if (hud && shown(hud->_adAddBulletPanel.get())) {
     if (Transform* no = hud->_adAddBulletPanel->transform().find("NO")) Tap(no->gameObject());
     return;

@@ -42,6 +42,10 @@ class DemoHunter {
   explicit DemoHunter(Engine& engine) : engine_(engine) {}
 
   void beforeFrame();
+  // Plays another round from the home screen, once this one is done.
+  void nextRound();
+  // Ends the round unfinished, saying why.
+  void stop(const std::string& why);
   Stage stage() const { return stage_; }
   bool done() const { return stage_ == Stage::Done || stage_ == Stage::Stuck; }
   const Round& round() const { return round_; }
@@ -66,7 +70,6 @@ class DemoHunter {
   AINPC* NearestAnimal(const Camera& camera) const;
   bool AimRayHits(const Camera& camera, const AINPC& target) const;
   Vec2 ScreenCentre() const;
-  void GiveUp(const std::string& why);
 
   Engine& engine_;
   Stage stage_ = Stage::Loading;

@@ -1,0 +1,17 @@
+#pragma once
+// The options every command of the game takes.
+#include <cstdint>
+#include <string>
+
+namespace ws {
+
+struct AppOptions {
+  std::string dataDir;  // empty: the XDG data folder
+  uint64_t seed = 1;
+  bool headless = false;
+  bool offscreen = false;
+  float fixedDt = 0;  // 0: the real clock (window), 1/60 s elsewhere
+  std::string logLevel = "warn";  // the console shows problems only; "info" tells the whole story
+};
+
+}  // namespace ws

@@ -1,0 +1,60 @@
+#include "app/ShotCommand.h"
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "app/GameModules.h"
+#include "core/GameManager.h"
+#include "core/LevelSceneRule.h"
+#include "core/MyGame.h"
+#include "core/SaveManangr.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/home/PlayableLevel.h"
+
+namespace ws {
+
+int ShotCommand::run() {
+  AppOptions options = app_;
+  std::random_device rd;
+  std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("wildscope-shot-" + std::to_string(rd()));
+  options.dataDir = scratch.string();
+  int code = 0;
+  {
+    Engine engine;
+    GameModules::prepare(engine, options, true);
+    RenderConfig config;
+    config.mode = DisplayMode::Offscreen;
+    config.width = shot_.width;
+    config.height = shot_.height;
+    RenderSystem& render = engine.system<RenderSystem>();
+    if (render.open(config) != DisplayMode::Offscreen) {
+      std::cerr << "No offscreen rendering is available here: no picture can be made." << std::endl;
+      code = 1;
+    } else {
+      MyGame::Create();
+      int level = PlayableLevel::Number(shot_.level);
+      SaveManangr::Get()->PlayerInfo.Level = level;
+      GameManager* gm = GameManager::Get();
+      gm->level = level;
+      gm->Level = PlayableLevel::Record(level);
+      std::string scene = LevelSceneRule::SceneFor(level);
+      engine.scenes().loadScene(scene);
+      int frames = static_cast<int>(shot_.seconds * 60);
+      for (int i = 0; i < frames; ++i) engine.step(1.0f / 60.0f);
+      if (render.capturePng(shot_.out)) {
+        std::cout << "Level " << level << " (" << scene << "): " << shot_.out << std::endl;
+      } else {
+        std::cerr << "The picture of level " << level << " could not be written to " << shot_.out << std::endl;
+        code = 1;
+      }
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  return code;
+}
+
+}  // namespace ws
