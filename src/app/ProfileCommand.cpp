@@ -44,7 +44,8 @@ int ProfileCommand::show() {
               << std::endl;
     return 1;
   }
-  nlohmann::json json = nlohmann::json::parse(*plain, nullptr, false);
+  // In the file's own key order.
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(*plain, nullptr, false);
   if (json.is_discarded()) {
     std::cerr << "The profile " << file.string() << " cannot be read: its text is not JSON." << std::endl;
     return 1;

@@ -126,6 +126,7 @@ void DemoHunter::nextRound() {
   if (stage_ != Stage::Done) return;
   round_ = Round{};
   pressing_ = false;
+  askedForBullets_ = false;
   Enter(Stage::Home);
 }
 
@@ -210,9 +211,14 @@ void DemoHunter::Hunting() {
     Tap(*hud->_SkillTipPanel_Close);
     return;
   }
-  // Out of bullets, with an advertisement offered: decline it, the level ends.
+  // An advertisement plays: it ends by itself.
+  if (auto* ad = engine_.findObjectOfType<AdsPage>(); ad && !ad->ended()) return;
+  // Out of bullets, with a full load offered for an advertisement: watch it once; offered again
+  // (or with no advertisement to show) decline, and the level ends.
   if (hud && shown(hud->_adAddBulletPanel.get())) {
-    if (Transform* no = hud->_adAddBulletPanel->transform().find("NO")) Tap(no->gameObject());
+    const char* answer = askedForBullets_ ? "NO" : "GetAd";
+    askedForBullets_ = true;
+    if (Transform* button = hud->_adAddBulletPanel->transform().find(answer)) Tap(button->gameObject());
     return;
   }
 

@@ -82,6 +82,7 @@ class DemoHunter {
   int settledFrames_ = 0;
   int shotFrames_ = 0;
   bool sawShot_ = false;
+  bool askedForBullets_ = false;
   bool tookStart_ = false, tookHome_ = false, tookScope_ = false, tookBullet_ = false, tookResult_ = false;
 };
 
