@@ -30,7 +30,9 @@ struct GameRun {
 
 // Runs the game with `args` (no shell: the arguments go as they are) and collects its output.
 GameRun runGame(const std::vector<std::string>& args) {
-  std::filesystem::path outFile = std::filesystem::path(testing::TempDir()) / "wildscope-cli-out.txt";
+  // One file per test process: ctest runs the cases side by side.
+  std::filesystem::path outFile =
+      std::filesystem::path(testing::TempDir()) / ("wildscope-cli-out-" + std::to_string(::getpid()) + ".txt");
   pid_t pid = fork();
   if (pid == 0) {
     FILE* f = std::freopen(outFile.c_str(), "w", stdout);
