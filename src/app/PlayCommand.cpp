@@ -19,6 +19,7 @@ namespace ws {
 namespace {
 
 constexpr float kStepOfDemo = 1.0f / 60.0f;
+constexpr int kFramesAfterRound = 120;
 
 bool displayAvailable() {
   const char* x = std::getenv("DISPLAY");
@@ -80,8 +81,11 @@ int PlayCommand::runWindow(Engine& engine) {
   DemoHunter hunter(engine);
   FrameClock clock;
   clock.tick();
+  int afterRound = 0;  // frames shown since the bot's round ended
   for (int frame = 0; play_.frames == 0 || frame < play_.frames; ++frame) {
     if (play_.autoplay && !hunter.done()) hunter.beforeFrame();
+    // The bot's round is over: show the home screen a moment, then close.
+    if (play_.autoplay && hunter.done() && ++afterRound > kFramesAfterRound) break;
     float dt = app_.fixedDt > 0 ? app_.fixedDt : clock.tick();
     engine.step(dt);
     if (engine.quitRequested() || QuitSignal::received()) break;
