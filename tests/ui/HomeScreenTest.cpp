@@ -196,6 +196,9 @@ TEST_F(HomeScreenTest, WithNoRewardTheLevelPanelOpens) {
     }
     EXPECT_EQ(list().currentSnapIndex(), c.level);
     EXPECT_EQ(home->Level_text->text, std::to_string(c.level));
+    int coins = 0;
+    for (Transform* t : home->transform().children()) coins += t->gameObject().name() == "Coin";
+    EXPECT_EQ(coins, 0) << "coins flew with nothing to credit";
   }
 }
 
