@@ -10,19 +10,12 @@
 #include "core/GameSetup.h"
 #include "core/MyGame.h"
 #include "core/SaveManangr.h"
-#include "hunt/HuntComponents.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
-#include "services/AdMgrComponents.h"
-#include "services/RatingComponents.h"
 #include "ui/home/Home.h"
-#include "ui/home/HomeComponents.h"
-#include "ui/home/PanelComponents.h"
 #include "ui/home/StorePanel.h"
-#include "ui/ingame/InGameComponents.h"
-#include "weapons/WeaponsComponents.h"
 
 namespace {
 
@@ -39,14 +32,6 @@ std::unique_ptr<Engine> homeEngine() {
   options.settingsFile = "-";
   options.deterministic = true;
   GameSetup::prepare(*engine, options);
-  ComponentRegistry& r = engine->registry();
-  if (!r.find("Home")) registerHomeComponents(r);
-  if (!r.find("ShopPanel")) registerPanelComponents(r);
-  if (!r.find("WaveManager")) registerHuntComponents(r);
-  if (!r.find("SniperScriptLPFP")) registerWeaponsComponents(r);
-  if (!r.find("GameUI")) registerInGameComponents(r);
-  if (!r.find("AdMgr")) registerAdMgrComponents(r);
-  if (!r.find("GoogleInAppReview")) registerRatingAndToolsComponents(r);
   MyGame::Create();
   SaveManangr::Get()->PlayerInfo.Level = 40;
   return engine;

@@ -1,6 +1,5 @@
 #pragma once
-// Makes an engine ready for the game: the shared set-up, plus every game module's component
-// types that the set-up does not register yet.
+// Makes an engine ready for the game from the command line's options.
 #include "app/AppOptions.h"
 
 namespace ws {
@@ -9,8 +8,8 @@ class Engine;
 
 class GameModules {
  public:
+  // `deterministic`: fixed-step mode, background loads report progress by frame.
   static void prepare(Engine& engine, const AppOptions& options, bool deterministic);
-  static void registerMissing(Engine& engine);
 };
 
 }  // namespace ws

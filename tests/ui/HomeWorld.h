@@ -16,34 +16,16 @@
 #include "core/GameSetup.h"
 #include "core/MyGame.h"
 #include "core/SaveManangr.h"
-#include "hunt/HuntComponents.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
-#include "services/AdMgrComponents.h"
-#include "services/RatingComponents.h"
 #include "ui/home/Home.h"
-#include "ui/home/HomeComponents.h"
-#include "ui/home/PanelComponents.h"
-#include "ui/ingame/InGameComponents.h"
-#include "weapons/WeaponsComponents.h"
 
 namespace ws::test {
 
 inline std::filesystem::path homeFixtures() { return std::filesystem::path(__FILE__).parent_path() / "HomeFixtures"; }
-
-// Registers the game's component types that the set-up does not register yet.
-inline void registerGameModules(ComponentRegistry& r) {
-  if (!r.find("Home")) registerHomeComponents(r);
-  if (!r.find("WaveManager")) registerHuntComponents(r);
-  if (!r.find("WeaponBasic") && !r.find("SniperScriptLPFP")) registerWeaponsComponents(r);
-  if (!r.find("AdMgr")) registerAdMgrComponents(r);
-  if (!r.find("ShopPanel")) registerPanelComponents(r);
-  if (!r.find("GameUI")) registerInGameComponents(r);
-  if (!r.find("GoogleInAppReview")) registerRatingAndToolsComponents(r);
-}
 
 class HomeWorld : public testing::Test {
  protected:
@@ -64,7 +46,6 @@ class HomeWorld : public testing::Test {
     options.settingsFile = "-";
     options.deterministic = true;
     GameSetup::prepare(*engine, options);
-    registerGameModules(engine->registry());
     if (useBackdrops)
       for (const auto& f : std::filesystem::directory_iterator(homeFixtures()))
         if (f.path().extension() == ".json") engine->scenes().registerScene(f.path());
