@@ -18,6 +18,7 @@
 #include "audio/PlaySoundScript.h"
 #include "core/Constant.h"
 #include "core/GameCoreComponents.h"
+#include "core/HuntMode.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/nav/NavComponents.h"
@@ -43,6 +44,7 @@ void GameSetup::declareSettings(Engine& engine) {
   s.declare("attributionDebug", false);
   s.declare("attributionConversionData", false);
   Constant::DeclareSettings(s);
+  HuntMode::Declare(s);
 }
 
 void GameSetup::registerAllComponents(Engine& engine) {
@@ -76,6 +78,7 @@ void GameSetup::prepare(Engine& engine, const GameOptions& options) {
     engine.settings().load(options.settingsFile.empty() ? Paths::settingsFile() : std::filesystem::path(options.settingsFile));
   engine.settings().set("dataDir", Paths::dataDir(options.dataDir).string());
   engine.settings().reportUnknownKeys();
+  HuntMode::Read(engine.settings());  // a bad value is reported once, at start
   engine.random().seed(options.seed);
   engine.scenes().setDeterministic(options.deterministic);
   registerAllComponents(engine);
