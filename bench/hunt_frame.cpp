@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
+#include "platform/setup/PlatformSetup.h"
 #include "core/MyGame.h"
 #include "core/SaveManangr.h"
 #include "hunt/AINPC.h"
@@ -36,6 +37,7 @@ struct Hunt {
     engine = std::make_unique<Engine>();
     GameSetup::declareSettings(*engine);
     engine->settings().set("dataDir", (std::filesystem::temp_directory_path() / "wildscope-bench-hunt").string());
+    PlatformSetup::startSystems(*engine);
     GameSetup::registerAllComponents(*engine);
     if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
     MyGame::Create();

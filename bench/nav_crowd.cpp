@@ -98,7 +98,7 @@ class OurCrowd {
 
  private:
   Engine engine_;
-  NavigationSystem& nav_ = engine_.system<NavigationSystem>();
+  NavigationSystem& nav_ = engine_.addSystem<NavigationSystem>();
 };
 
 void BM_RawDetourCrowdUpdate(benchmark::State& state) {

@@ -30,7 +30,7 @@ struct Ray {
 // and rays from points over the square in random level directions.
 struct Field {
   Engine engine;
-  PhysicsWorld& physics = engine.system<PhysicsWorld>();
+  PhysicsWorld& physics = engine.addSystem<PhysicsWorld>();
   std::vector<Ray> rays;
 
   Field() {

@@ -72,7 +72,7 @@ void addInterface(RenderSystem& rs) {
 
 void BM_OffscreenHuntingGroundFrame(benchmark::State& state) {
   Engine engine;
-  RenderSystem& rs = engine.system<RenderSystem>();
+  RenderSystem& rs = engine.addSystem<RenderSystem>();
   RenderConfig config;
   config.mode = DisplayMode::Offscreen;
   config.width = 1280;

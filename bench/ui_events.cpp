@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/scene/Engine.h"
+#include "platform/setup/PlatformSetup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -57,6 +58,7 @@ UiPointer sweep(int frame) {
 
 void BM_PointerDispatch500(benchmark::State& state) {
   Engine engine;
+  PlatformSetup::startSystems(engine);
   buildCanvas(engine);
   auto& events = engine.system<UiEventSystem>();
   engine.step(1.0f / 60);
@@ -68,6 +70,7 @@ BENCHMARK(BM_PointerDispatch500)->Unit(benchmark::kMicrosecond);
 
 void BM_Layout500(benchmark::State& state) {
   Engine engine;
+  PlatformSetup::startSystems(engine);
   buildCanvas(engine);
   auto& ui = engine.system<UiSystem>();
   ui.layout();
@@ -77,6 +80,7 @@ BENCHMARK(BM_Layout500)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast500(benchmark::State& state) {
   Engine engine;
+  PlatformSetup::startSystems(engine);
   buildCanvas(engine);
   const UiFrame& frame = engine.system<UiSystem>().layout();
   int i = 0;
@@ -86,6 +90,7 @@ BENCHMARK(BM_Raycast500)->Unit(benchmark::kMicrosecond);
 
 void BM_Overlay500(benchmark::State& state) {
   Engine engine;
+  PlatformSetup::startSystems(engine);
   buildCanvas(engine);
   auto& ui = engine.system<UiSystem>();
   OverlayList quads;

@@ -5,8 +5,8 @@
 #include "platform/core/Paths.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/setup/PlatformSetup.h"
 #include "hunt/HuntComponents.h"
-#include "platform/services/AdsComponents.h"
 #include "services/AdMgrComponents.h"
 #include "services/RatingComponents.h"
 #include "services/ServicesComponents.h"
@@ -19,17 +19,10 @@
 #include "core/Constant.h"
 #include "core/GameCoreComponents.h"
 #include "core/HuntMode.h"
-#include "platform/anim/AnimComponents.h"
-#include "platform/audio/AudioComponents.h"
-#include "platform/nav/NavComponents.h"
 #include "platform/nav/NavigationSystem.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/tween/TweenComponents.h"
 #include "platform/services/AdsSettings.h"
 #include "platform/services/StoreSettings.h"
 #include "platform/ui/FontLibrary.h"
-#include "platform/ui/UiComponents.h"
 
 namespace ws {
 
@@ -50,14 +43,7 @@ void GameSetup::declareSettings(Engine& engine) {
 void GameSetup::registerAllComponents(Engine& engine) {
   ComponentRegistry& r = engine.registry();
   // Engine types first: game types may take over their fields.
-  registerRenderComponents(r);
-  registerPhysicsComponents(r);
-  registerNavComponents(r);
-  registerAnimComponents(r);
-  registerAudioComponents(r);
-  registerTweenComponents(r);
-  registerUiComponents(r);
-  registerAdsComponents(r);
+  PlatformSetup::registerComponents(r);
   registerGameCoreComponents(r);
   registerEffectComponents(r);
   registerHuntComponents(r);
@@ -81,6 +67,7 @@ void GameSetup::prepare(Engine& engine, const GameOptions& options) {
   HuntMode::Read(engine.settings());  // a bad value is reported once, at start
   engine.random().seed(options.seed);
   engine.scenes().setDeterministic(options.deterministic);
+  PlatformSetup::startSystems(engine);
   registerAllComponents(engine);
   // Baked navigation meshes are kept beside the build, keyed by the ground's content.
   engine.system<NavigationSystem>().setCacheFolder(Paths::generatedDir() / "navcache");

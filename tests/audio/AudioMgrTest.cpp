@@ -15,6 +15,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -49,7 +50,7 @@ class Sounds : public testing::Test {
   }
   size_t idle() const { return mgr->audioObjectPool->pool.size(); }
 
-  Engine engine;
+  StartedEngine engine;
   AudioMgr* mgr = nullptr;
 };
 
@@ -275,7 +276,7 @@ TEST_F(Sounds, TheInstanceGoesWithItsObject) {
 }
 
 TEST(ShippedSounds, TheAudioManagerContentHasEverySoundTheGameAsksFor) {
-  Engine engine;
+  StartedEngine engine;
   registerAudioComponents(engine.registry());
   registerGameCoreComponents(engine.registry());
   if (engine.resources().find("Sounds/UIClick", {".wav", ".ogg"}).empty())

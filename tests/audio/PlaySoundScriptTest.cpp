@@ -13,6 +13,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -56,7 +57,7 @@ class SoundOnState : public testing::Test {
                     "]}]}]}"),
         "rifle.json", &engine.resources());
   }
-  Engine engine;
+  StartedEngine engine;
   GameObject* rifle = nullptr;
   AudioSource* source = nullptr;
   Animator* animator = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/setup/PlatformSetup.h"
 
 namespace ws {
 
@@ -30,6 +31,7 @@ class GameCoreFixture : public testing::Test {
     EventCenter::Clear();
     engine = std::make_unique<Engine>();
     engine->settings().set(Constant::kDataDirSetting, dataDir.string());
+    PlatformSetup::startSystems(*engine);
     Log::startCapture();
   }
   void TearDown() override {

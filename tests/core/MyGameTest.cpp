@@ -8,13 +8,14 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
 
 TEST(MyGameStartUp, LoadsTheShippedTablesAndKeepsThemAcrossLoads) {
   {
-    Engine engine;
+    StartedEngine engine;
     MyGame* game = engine.createObject("MyGame")->addComponent<MyGame>();
     ASSERT_TRUE(MyGame::Loaded());
     EXPECT_EQ(MyGame::levels.front()->ID, 1);
@@ -37,7 +38,7 @@ TEST(MyGameStartUp, BrokenTablesStopTheGameWithOneErrorNamingFileAndField) {
   Log::startCapture();
   size_t before = Log::captured().size();
   {
-    Engine engine;
+    StartedEngine engine;
     engine.createObject("MyGame")->addComponent<MyGame>();
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_FALSE(MyGame::Loaded());

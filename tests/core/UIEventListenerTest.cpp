@@ -6,13 +6,14 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
 
 class ClickListener : public testing::Test {
  protected:
-  Engine engine;
+  StartedEngine engine;
   GameObject* button = engine.createObject("Play");
   std::vector<std::string> calls;
   PointerEventData event;

@@ -13,6 +13,7 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
+#include "platform/setup/PlatformSetup.h"
 #include "core/MyGame.h"
 #include "core/Resource.h"
 #include "core/SaveManangr.h"
@@ -67,6 +68,7 @@ class HuntWorld : public testing::Test {
     engine = std::make_unique<Engine>();
     GameSetup::declareSettings(*engine);
     engine->settings().set(Constant::kDataDirSetting, dataDir.string());
+    PlatformSetup::startSystems(*engine);
     GameSetup::registerAllComponents(*engine);
     if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
     engine->resources().addRoot(huntFixtures() / "Resources");

@@ -6,6 +6,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameSetup.h"
+#include "platform/setup/PlatformSetup.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AdsComponents.h"
@@ -47,6 +48,7 @@ struct AdManager : ::testing::Test {
   AdManager() {
     EventCenter::Clear();
     GameSetup::declareSettings(engine);
+    PlatformSetup::startSystems(engine);
     GameSetup::registerAllComponents(engine);
     if (!engine.registry().find("AdsPage")) registerAdsComponents(engine.registry());
     if (!engine.registry().find("AdMgr")) registerAdMgrComponents(engine.registry());

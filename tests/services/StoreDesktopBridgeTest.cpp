@@ -9,6 +9,7 @@
 
 #include <string>
 #include <vector>
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(DesktopStore, OpensOnlyWebAddresses) {
 }
 
 TEST(StoreService, WithoutAGameWindowNoPageOpensAndTheLogSaysSo) {
-  Engine engine;
+  StartedEngine engine;
   Log::startCapture();
   StoreSystem& store = engine.system<StoreSystem>();
   EXPECT_EQ(store.webPage(), StoreSettings::kDefaultWebPage);

@@ -16,6 +16,8 @@
 #include "services/RatingComponents.h"
 #include "ui/home/UI_Control_ScrollFlow.h"
 #include "ui/home/UI_Control_ScrollFlow_Item.h"
+#include "StartedEngine.h"
+#include "platform/render/RenderSystem.h"
 
 namespace ws {
 namespace {
@@ -28,12 +30,13 @@ using Item = UI_Control_ScrollFlow_Item;
 class ScrollFlow : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
-  Engine engine;
+  StartedEngine engine;
   UI_Control_ScrollFlow* flow = nullptr;
   std::vector<Item*> cards;  // in the order they were made
   std::vector<Item*> ended;  // MoveEnd calls
 
   ScrollFlow() {
+    engine.system<RenderSystem>().setSize(1920, 1080);
     registerUiComponents(engine.registry());
     registerRatingAndToolsComponents(engine.registry());
   }

@@ -16,6 +16,7 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
+#include "platform/setup/PlatformSetup.h"
 #include "core/MyGame.h"
 #include "core/Resource.h"
 #include "core/SaveManangr.h"
@@ -63,6 +64,7 @@ class PanelWorld : public testing::Test {
     engine = std::make_unique<Engine>();
     GameSetup::declareSettings(*engine);
     engine->settings().set(Constant::kDataDirSetting, dataDir.string());
+    PlatformSetup::startSystems(*engine);
     GameSetup::registerAllComponents(*engine);
     Log::startCapture();
     MyGame::Create();

@@ -4,6 +4,7 @@
 #include "platform/scene/Engine.h"
 #include "util/LookAtCamera.h"
 #include "util/Rotate.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -12,7 +13,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class EffectMotion : public ::testing::Test {
  protected:
-  Engine engine;
+  StartedEngine engine;
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.step(kDt);
   }

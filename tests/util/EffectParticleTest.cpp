@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "util/RealTimeParticle.h"
 #include "util/SetTimeParticle.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -14,7 +15,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class EffectParticles : public ::testing::Test {
  protected:
-  Engine engine;
+  StartedEngine engine;
 
   ParticleSystem* system(GameObject* parent, const std::string& name, float delay = 0, float lifetime = 5) {
     GameObject* go = engine.createObject(name, parent ? &parent->transform() : nullptr);

@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "util/LogTools.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -106,7 +107,7 @@ TEST(MathExtension, LinePlaneIntersection) {
 }
 
 TEST(MathExtension, GenerateRandomIntGivesAtMostNineDigitsBelowNine) {
-  Engine engine;
+  StartedEngine engine;
   engine.random().seed(7);
   for (int i = 0; i < 200; ++i) {
     int n = MathExtension::GenerateRandomInt(12);
@@ -127,7 +128,7 @@ TEST(MathExtension, GenerateRandomIntGivesAtMostNineDigitsBelowNine) {
 
 class Turning : public testing::Test {
  protected:
-  Engine engine;
+  StartedEngine engine;
   Transform& self = engine.createObject("Hunter")->transform();
   void frame() { engine.step(0.1f); }
   float yaw() const { return math::eulerAngles(self.rotation()).y; }

@@ -13,6 +13,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -26,7 +27,7 @@ constexpr Vec4 kBlue{0, 0, 1, 1};
 class ScreenshotTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
-  Engine engine;
+  StartedEngine engine;
   fs::path root, dataDir, workDir, oldWorkDir = fs::current_path();
   int64_t now = 1700000000123;
 

@@ -5,6 +5,7 @@
 #include "WeaponWorld.h"
 #include "platform/tween/Tweens.h"
 #include "weapons/BulletScript.h"
+#include "StartedEngine.h"
 
 namespace ws::test {
 namespace {
@@ -22,7 +23,7 @@ TEST(WeaponBasicInfo, LoadsTheMagazineAndTheLaunchersStock) {
       {1004, 5, 1, 5, 5},  // one rocket per load, the whole stock counted apart
   };
   for (const Case& c : cases) {
-    Engine engine;
+    StartedEngine engine;
     WeaponBasic* w = engine.createObject("W")->addComponent<WeaponBasic>();
     w->weaponSway = true;
     w->bulletcount = 9;

@@ -6,6 +6,7 @@
 
 #include "core/MyGame.h"
 #include "platform/scene/Engine.h"
+#include "StartedEngine.h"
 
 namespace ws {
 namespace {
@@ -25,7 +26,7 @@ class WeaponTable : public ::testing::Test {
  protected:
   void SetUp() override { MyGame::Create(); }
   void TearDown() override { MyGame::Clear(); }
-  Engine engine;
+  StartedEngine engine;
 };
 
 TEST_F(WeaponTable, TheStartingRifleKillsAFirstLevelAnimalInOneOrTwoHits) {

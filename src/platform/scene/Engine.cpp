@@ -1,6 +1,9 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -54,6 +57,13 @@ Engine& Engine::get() {
 }
 
 bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::throwSystemMissing(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  throw std::logic_error(std::string("engine system ") + (status == 0 ? name.get() : type.name()) +
+                         " was asked for but never started: start the engine's systems when making the engine");
+}
 
 void Engine::step(float realDelta) {
   time_.advance(realDelta);

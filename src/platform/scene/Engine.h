@@ -42,7 +42,12 @@ class Engine {
   Resources& resources() { return *resources_; }
   RoutineScheduler& routines() { return routines_; }
 
-  // The subsystem of type T, made on first use.
+  // Starts the subsystem of type T. Whoever composes the engine starts every system it needs
+  // right after making the engine, so each exists from the first frame on.
+  template <class T>
+  T& addSystem();
+  // The started subsystem of type T. Asking never starts one: a system that was not started is
+  // a fault of the composition and throws, naming the type.
   template <class T>
   T& system();
   template <class T>
@@ -107,6 +112,7 @@ class Engine {
   void addToLists(Component& c);
   void removeFromLists(Component& c);
   void collectObjects(GameObject& go, bool includeInactive, std::vector<GameObject*>& out) const;
+  [[noreturn]] static void throwSystemMissing(const std::type_info& type);
 
   Time time_;
   Random random_;
@@ -134,7 +140,13 @@ class Engine {
 template <class T>
 T& Engine::system() {
   auto it = systems_.find(typeid(T));
-  if (it != systems_.end()) return static_cast<T&>(*it->second);
+  if (it == systems_.end()) throwSystemMissing(typeid(T));
+  return static_cast<T&>(*it->second);
+}
+
+template <class T>
+T& Engine::addSystem() {
+  if (T* existing = findSystem<T>()) return *existing;
   auto s = std::make_unique<T>(*this);
   T& ref = *s;
   systems_[typeid(T)] = std::move(s);

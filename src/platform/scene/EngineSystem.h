@@ -1,6 +1,7 @@
 #pragma once
 // A subsystem of the engine (physics, navigation, tweens, rendering...) that takes part in the
-// frame. Systems are made on first use through Engine::system<T>() and live as long as the engine.
+// frame. Systems are started with Engine::addSystem<T>() when the engine is made, reached with
+// Engine::system<T>() and live as long as the engine.
 namespace ws {
 
 class Engine;

@@ -88,10 +88,6 @@ void rowFields(ComponentTypeBuilder<T> b) {
 }  // namespace
 
 void registerUiComponents(ComponentRegistry& registry) {
-  if (Engine::exists()) {
-    Engine::get().system<UiSystem>();
-    Engine::get().system<UiEventSystem>();
-  }
   registry.add<RectTransform>("RectTransform")
       .field("anchorMin", &RectTransform::anchorMin)
       .field("anchorMax", &RectTransform::anchorMax)

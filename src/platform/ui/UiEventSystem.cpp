@@ -80,8 +80,7 @@ void UiEventSystem::inputStep() {
 
 std::vector<UiPointer> UiEventSystem::fromInput() const {
   std::vector<UiPointer> out;
-  auto* input = engine_.findSystem<InputSystem>();
-  if (!input) return out;
+  InputSystem* input = &engine_.system<InputSystem>();
   if (input->touchSupported()) {
     for (const Touch& t : input->touches()) {
       UiPointer p;
@@ -107,8 +106,7 @@ std::vector<UiPointer> UiEventSystem::fromInput() const {
 
 // A hidden cursor shows again over something that can be clicked.
 void UiEventSystem::reportToInput() const {
-  auto* input = engine_.findSystem<InputSystem>();
-  if (!input) return;
+  InputSystem* input = &engine_.system<InputSystem>();
   GameObject* over = hoveredObject(0);
   bool clickable = false;
   if (GameObject* target = handlerOf<IPointerClickHandler>(over)) {

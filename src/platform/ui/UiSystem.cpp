@@ -24,7 +24,6 @@ void UiSystem::setScreenSize(Vec2 size) {
 }
 
 void UiSystem::addCanvas(Canvas* canvas) {
-  if (!engine_.findSystem<UiEventSystem>()) engine_.system<UiEventSystem>();  // a canvas takes pointer events
   if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
 }
 

@@ -8,11 +8,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
+#include "platform/anim/AnimationSystem.h"
 
 namespace ws::test {
 
 struct AnimTest : ::testing::Test {
-  Engine engine;
+  EngineWith<AnimationSystem> engine;
   GameObject* model = nullptr;
 
   AnimTest() {

@@ -5,6 +5,8 @@
 #include "platform/core/ContentError.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLoader.h"
+#include "EngineWith.h"
+#include "platform/anim/AnimationSystem.h"
 
 namespace ws {
 namespace {
@@ -86,7 +88,7 @@ class CurveHolder : public Component {
 };
 
 TEST(AnimationCurve, IsAComponentFieldOfContentFilesAndClones) {
-  Engine engine;
+  EngineWith<AnimationSystem> engine;
   engine.registry().add<CurveHolder>("CurveHolder").field("curve", &CurveHolder::curve);
   SceneLoader loader(engine);
   auto proto = loader.buildTemplate(

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
 
 namespace ws::test {
 
@@ -108,7 +109,7 @@ struct ScratchFolder {
 };
 
 struct AudioTest : ::testing::Test {
-  Engine engine;
+  EngineWith<AudioSystem> engine;
   ScratchFolder scratch;
   AudioTest() { registerAudioComponents(engine.registry()); }
 

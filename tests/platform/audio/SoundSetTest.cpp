@@ -7,6 +7,8 @@
 
 #include "AudioFixture.h"
 #include "platform/core/ContentError.h"
+#include "EngineWith.h"
+#include "platform/audio/AudioSystem.h"
 
 namespace ws::test {
 namespace {
@@ -49,7 +51,7 @@ const char* const kLoops[] = {"Music_Scene_1", "Music_Scene_2", "Music_Scene_3",
                               "Music_Scene_4", "Music_scene_4", "Music_Home"};
 
 struct SoundSetTest : ::testing::Test {
-  Engine engine;
+  EngineWith<AudioSystem> engine;
   std::shared_ptr<AudioClip> clip(const std::string& name) {
     try {
       return AudioClip::loadResource(engine.resources(), name);

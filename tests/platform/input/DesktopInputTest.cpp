@@ -4,6 +4,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
 
 namespace ws {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // The desktop's events through SDL's queue, on an offscreen SDL window (no display needed).
 class DesktopInputTest : public ::testing::Test {
  protected:
-  Engine engine;
+  EngineWith<InputSystem> engine;
   InputSystem& input = engine.system<InputSystem>();
   SDL_Window* window = nullptr;
 

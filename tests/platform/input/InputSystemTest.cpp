@@ -4,6 +4,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScreenCoords.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
 
 namespace ws {
 namespace {
@@ -12,7 +13,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class InputTest : public ::testing::Test {
  protected:
-  Engine engine;
+  EngineWith<InputSystem> engine;
   InputSystem& input = engine.system<InputSystem>();
 
   void frame() { engine.step(kFrame); }

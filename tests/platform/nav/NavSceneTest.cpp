@@ -12,6 +12,7 @@
 #include "platform/nav/NavigationSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "EngineWith.h"
 
 namespace ws::test {
 namespace {
@@ -30,7 +31,7 @@ constexpr const char* kMeadow = R"({"name": "Meadow", "objects": [
 ]})";
 
 struct NavScene : ::testing::Test {
-  Engine engine;
+  EngineWith<NavigationSystem> engine;
   NavigationSystem& nav = engine.system<NavigationSystem>();
   fs::path dir = fs::temp_directory_path() / ("ws-navscene-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -12,6 +12,7 @@
 #include "platform/nav/NavMeshSource.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
 
 namespace ws::test {
 
@@ -28,7 +29,7 @@ class HillGround : public Component, public NavGeometryProvider {
 
 struct NavWorld : ::testing::Test {
   static constexpr float kDt = 1.0f / 60.0f;
-  Engine engine;
+  EngineWith<NavigationSystem> engine;
   NavigationSystem& nav = engine.system<NavigationSystem>();
   HillTerrain terrain;
   NavMeshSettings* settings = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
 
 namespace ws::test {
 
@@ -56,7 +57,7 @@ class ContactLog : public Component {
 
 struct PhysicsTest : ::testing::Test {
   static constexpr float kStep = 0.02f;  // one frame, one physics step
-  Engine engine;
+  EngineWith<PhysicsWorld> engine;
   PhysicsWorld& physics = engine.system<PhysicsWorld>();
   BoxCollider* ground = nullptr;
 

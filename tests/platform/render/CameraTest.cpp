@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
 
 namespace ws {
 namespace {
@@ -17,7 +18,7 @@ struct CameraSetup {
 
 class CameraConversionTest : public ::testing::TestWithParam<CameraSetup> {
  protected:
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   Camera* camera = nullptr;
 
   void SetUp() override {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraTest, ScreenPointsCountPixelsFromTheBottomLeft) {
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   engine.system<RenderSystem>().setSize(800, 600);
   Camera* cam = engine.createObject("Cam")->addComponent<Camera>();
   Vec3 centre = cam->worldToScreenPoint({0, 0, 10});
@@ -91,7 +92,7 @@ TEST(CameraTest, ScreenPointsCountPixelsFromTheBottomLeft) {
 }
 
 TEST(CameraTest, ATargetTextureSetsTheScreenSize) {
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   Camera* cam = engine.createObject("Cam")->addComponent<Camera>();
   cam->targetTexture = Texture::renderTarget(256, 128);
   EXPECT_EQ(cam->targetSize(), Vec2(256, 128));
@@ -99,7 +100,7 @@ TEST(CameraTest, ATargetTextureSetsTheScreenSize) {
 }
 
 TEST(CameraTest, MainIsTheEnabledCameraTaggedMainCameraElseTheFirst) {
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* first = engine.createObject("First")->addComponent<Camera>();
   GameObject* tagged = engine.createObject("Rig");

@@ -15,6 +15,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneLoader.h"
+#include "EngineWith.h"
+#include "platform/render/RenderSystem.h"
 
 namespace ws {
 namespace {
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 
 class ContentTest : public ::testing::Test {
  protected:
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   fs::path root = fs::temp_directory_path() / ("ws-render-content-" + std::to_string(::getpid()));
 
   void SetUp() override {

@@ -3,6 +3,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
+#include "platform/render/RenderSystem.h"
 
 namespace ws {
 namespace {
@@ -11,7 +13,7 @@ constexpr float kFrame = 1.0f / 50.0f;
 
 class ParticleTest : public ::testing::Test {
  protected:
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   GameObject* go = engine.createObject("Sparks");
   ParticleSystem* ps = nullptr;
 
@@ -188,7 +190,7 @@ TEST_F(ParticleTest, WorldSpaceParticlesStayWhereTheyWereEmitted) {
 }
 
 TEST(TrailTest, PointsFollowTheObjectAndAgeOut) {
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   GameObject* bullet = engine.createObject("Bullet");
   auto* trail = bullet->addComponent<TrailRenderer>();
   trail->time = 0.1f;
@@ -209,7 +211,7 @@ TEST(TrailTest, PointsFollowTheObjectAndAgeOut) {
 }
 
 TEST(TrailTest, TheRibbonFacesTheEyeAndNarrowsWithAge) {
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   GameObject* go = engine.createObject("Trail");
   auto* trail = go->addComponent<TrailRenderer>();
   trail->time = 0.1f;

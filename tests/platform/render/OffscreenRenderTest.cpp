@@ -17,6 +17,7 @@
 #include "platform/render/Terrain.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Engine.h"
+#include "EngineWith.h"
 
 namespace ws {
 namespace {
@@ -47,7 +48,7 @@ int pngColorType(const fs::path& file) {
 
 class OffscreenTest : public ::testing::Test {
  protected:
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   RenderSystem& rs = engine.system<RenderSystem>();
   Atmosphere air;
 
@@ -370,7 +371,7 @@ TEST_F(OffscreenTest, TerrainIsDrawnWithItsGroundColours) {
 }
 
 TEST(RenderModeTest, AWindowThatCannotOpenFallsBackToOffscreenWithOneLine) {
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   const char* old = std::getenv("SDL_VIDEODRIVER");
   std::string saved = old ? old : "";
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
@@ -389,7 +390,7 @@ TEST(RenderModeTest, AWindowThatCannotOpenFallsBackToOffscreenWithOneLine) {
 }
 
 TEST(RenderModeTest, HeadlessDrawsNothingAndSaysSoWhenAskedForAPicture) {
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   RenderSystem& rs = engine.system<RenderSystem>();
   GameObject* go = engine.createObject("Cam");
   Camera* cam = go->addComponent<Camera>();

@@ -5,6 +5,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "EngineWith.h"
 
 namespace ws {
 namespace {
@@ -19,7 +20,7 @@ struct PauseRecorder : Component {
 // window, the same way the desktop delivers them.
 class WindowEventTest : public ::testing::Test {
  protected:
-  Engine engine;
+  EngineWith<RenderSystem> engine;
   RenderSystem& rs = engine.system<RenderSystem>();
   PauseRecorder* recorder = nullptr;
 

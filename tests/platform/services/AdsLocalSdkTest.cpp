@@ -16,6 +16,13 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "EngineWith.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/runtime/Clock.h"
+#include "platform/services/PlatformServices.h"
+#include "platform/services/StoreSystem.h"
 
 namespace ws {
 namespace {
@@ -26,7 +33,7 @@ constexpr float kDt = 1.0f / 60.0f;
 // An engine with the local ads service, its page template from the game's content, and a
 // record of every ad event in order.
 struct LocalAds : ::testing::Test {
-  Engine engine;
+  EngineWith<RenderSystem, InputSystem, UiSystem, UiEventSystem, TweenSystem, Clock, PlatformServices, AdsSystem, StoreSystem> engine;
   AdsLocalSdk* sdk = nullptr;
   std::vector<std::string> events;
 

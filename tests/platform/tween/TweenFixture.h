@@ -7,13 +7,15 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tweens.h"
+#include "EngineWith.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace ws::test {
 
 struct TweenTest : ::testing::Test {
   static constexpr float kFrame = 0.25f;
 
-  Engine engine;
+  EngineWith<TweenSystem> engine;
   std::vector<std::string> events;
 
   void frames(int n, float dt = kFrame) {

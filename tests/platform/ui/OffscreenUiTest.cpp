@@ -15,7 +15,7 @@ namespace {
 constexpr int kWidth = 320, kHeight = 180;  // a sixth of the reference: one canvas unit is 1/6 px
 
 struct OffscreenUi : UiFixture {
-  RenderSystem& rs = engine.system<RenderSystem>();
+  RenderSystem& rs = engine.addSystem<RenderSystem>();
 
   void SetUp() override {
     RenderConfig config;

@@ -14,6 +14,10 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "EngineWith.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace ws::test {
 
@@ -50,7 +54,7 @@ class EventLog : public Component,
 };
 
 struct UiFixture : ::testing::Test {
-  Engine engine;
+  EngineWith<InputSystem, UiSystem, UiEventSystem, TweenSystem> engine;
   UiSystem& ui = engine.system<UiSystem>();
   UiEventSystem& events = engine.system<UiEventSystem>();
   std::vector<std::string> log;
