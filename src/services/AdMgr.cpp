@@ -134,8 +134,14 @@ void AdMgr::ShowRewardedVideo(EventTypeEnum rewardType) {
     logInfo("no rewarded ad is loaded");
     return;
   }
+  // A refused show (another advertisement is up) changes nothing: the clock runs on, nothing is
+  // reported and the reward of an advertisement still to come is kept.
+  const EventTypeEnum pending = type;
   type = rewardType;
-  RewardedAd_All->show();
+  if (!RewardedAd_All->show()) {
+    type = pending;
+    return;
+  }
   engine().time().setTimeScale(0);
   SendAnalytics(AttributionEventNames::Rewared + EventTypeName(type));
   SendAnalytics(AttributionEventNames::Ad);

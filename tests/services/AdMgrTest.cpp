@@ -144,6 +144,25 @@ TEST_F(AdManager, WatchedAdStopsTheClockThenBroadcastsItsRewardOnceAtTheEndOfTha
   EXPECT_EQ(count(shop), 1) << "one reward per watched ad";
 }
 
+TEST_F(AdManager, ARewardedAdRefusedWhileAnotherCoversTheScreenChangesNothing) {
+  seconds(2.6f);  // a rewarded ad and an interstitial have loaded
+  ASSERT_TRUE(ads->RewardedAd_All && ads->RewardedAd_All->isLoaded());
+  ads->type = EventTypeEnum::hint;  // the reward of an earlier request
+  ads->ShowInterstitial();
+  ASSERT_TRUE(sdk->showing());
+  analytics.clear();
+  int lure = broadcasts(EventTypeEnum::SeductionTips);
+  ads->ShowRewardedVideo(EventTypeEnum::SeductionTips);
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  EXPECT_TRUE(analytics.empty());
+  EXPECT_EQ(ads->type, EventTypeEnum::hint);
+  EXPECT_TRUE(ads->RewardedAd_All->isLoaded()) << "the ad stays for the next request";
+  seconds(5.2f);
+  EXPECT_FALSE(sdk->showing());
+  EXPECT_EQ(count(lure), 0);
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
 TEST_F(AdManager, ARewardOutsideTheNineRestoresTheClockButIsNotBroadcast) {
   ready();
   int over = broadcasts(EventTypeEnum::GameOver);

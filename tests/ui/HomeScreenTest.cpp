@@ -5,11 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "../services/RecordingStore.h"
 #include "HomeWorld.h"
+#include "core/IOhelper.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/SnappingList.h"
 #include "platform/ui/Text.h"
+#include "platform/services/StoreSystem.h"
 #include "services/AttributionTracker.h"
+#include "services/GoogleInAppReview.h"
 #include "ui/home/StorePanel.h"
 
 namespace ws::test {
@@ -110,6 +114,36 @@ TEST_F(HomeScreenTest, TheOfferAndTheRatingPromptOpenByThemselvesOncePerRun) {
   EXPECT_FALSE(shown(home->firstpurchase_panel));
   EXPECT_FALSE(shown(home->GoogleInAppReview));
   EXPECT_TRUE(shown(home->firstpurchaseBtn)) << "the entry button stays until the offer is taken";
+}
+
+TEST_F(HomeScreenTest, TheRatingPromptPaysOnceForOpeningTheStorePage) {
+  open([](PlayerInfo& p, GameManager&) {
+    p.Level = 5;
+    p.gold = 70;
+  });
+  ASSERT_TRUE(shown(home->GoogleInAppReview));
+  auto* panel = home->GoogleInAppReview->getComponent<GoogleInAppReview>();
+  ASSERT_NE(panel, nullptr) << "the home screen's prompt is the rating panel";
+  auto recording = std::make_unique<RecordingStore>();
+  RecordingStore& store = *recording;
+  store.installed = {"com.android.vending"};
+  engine->system<StoreSystem>().setBridge(std::move(recording));
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  ASSERT_TRUE(panel->_get);
+  tap(*panel->_get);
+  ASSERT_EQ(store.intents.size(), 1u);
+  EXPECT_EQ(store.intents[0].data(), "market://details?id=com.lorvik.com");
+  EXPECT_EQ(store.intents[0].package(), "com.android.vending");
+  EXPECT_EQ(profile().gold, 1070);
+  EXPECT_TRUE(profile().GoogleInAppReview);
+  EXPECT_FALSE(shown(home->GoogleInAppReview));
+  tap(*panel->_get);
+  EXPECT_EQ(profile().gold, 1070) << "a hidden panel pays nothing";
+  ASSERT_TRUE(SaveManangr::Get()->ManualSave());
+  IOhelper::ReadResult saved = IOhelper::GteData(SaveManangr::Get()->savePath());
+  ASSERT_EQ(saved.kind, IOhelper::ReadResult::Kind::Loaded);
+  EXPECT_TRUE(saved.data.GoogleInAppReview);
+  EXPECT_EQ(saved.data.gold, 1070);
 }
 
 TEST_F(HomeScreenTest, TheOnlineButtonComesAfterTwoMinutesOfPlay) {
@@ -245,7 +279,10 @@ TEST_F(HomeScreenTest, TheStartButtonOpensTheLevelPanelOnlyWithAnOwnedWeapon) {
 }
 
 TEST_F(HomeScreenTest, TakingTheFirstPurchaseGrantsTheBundleAndClosesTheOffer) {
-  open([](PlayerInfo& p, GameManager&) { p.Level = 10; });
+  open([](PlayerInfo& p, GameManager&) {
+    p.Level = 10;
+    p.GoogleInAppReview = true;  // the rating prompt would cover the offer
+  });
   ASSERT_TRUE(shown(home->firstpurchase_panel));
   ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
   tap(*home->firstpurchase_purchasebtn);

@@ -122,19 +122,20 @@ class LocalRewardedAd : public AdsRewardedAd, public std::enable_shared_from_thi
     });
   }
   bool isLoaded() const override { return loaded_; }
-  void show() override {
+  bool show() override {
     auto core = core_.lock();
     if (!core || !loaded_) {
       logInfo("rewarded ad {} is not loaded; nothing is shown", adUnitId());
-      return;
+      return false;
     }
     std::shared_ptr<LocalRewardedAd> self = shared_from_this();
     if (!core->showPage(true, [self](bool watched) {
           if (watched) self->onUserEarnedReward.invoke();
           self->onAdClosed.invoke();
         }))
-      return;
+      return false;
     loaded_ = false;  // an ad is shown once
+    return true;
   }
 
  private:

@@ -25,8 +25,9 @@ class AdsRewardedAd {
 
   virtual void loadAd(const AdsRequest& request) = 0;
   virtual bool isLoaded() const = 0;
-  // Shows the loaded ad; nothing happens when none is loaded.
-  virtual void show() = 0;
+  // Shows the loaded ad; false (and nothing happens) when none is loaded or the service
+  // refuses, for example while another advertisement covers the screen.
+  virtual bool show() = 0;
 
   const std::string& adUnitId() const { return adUnitId_; }
 
