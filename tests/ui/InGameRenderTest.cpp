@@ -156,6 +156,41 @@ TEST_P(InGameRender, ResultBannerIsDrawnAfterTheHunt) {
   EXPECT_GT(changed(withBanner, without, area), pixels(area) / 2) << "the banner covers its place";
 }
 
+TEST_P(InGameRender, APerfectHuntLightsAllThreeStarsAndCoversWhatIsBehind) {
+  profile->Level = 5;
+  startHunt(40, 5);
+  gm->level = 5;
+  gm->Level = MyGame::FindLevel(5);
+  gm->golg_ = 300;
+  gm->score = 40;
+  hud->OpenBulletAdPanel();  // the last bullet's kill reached the target
+  gm->Exit();
+  frames(1);
+  auto* panel = at("GameOverPanel")->getComponent<GameOver_UIPanel>();
+  for (int i = 0; i < 600 && !panel->IsExit; ++i) frames(1);
+  RgbImage withOffer = frame();
+  save("result-perfect");
+  ASSERT_TRUE(at("GameOverPanel/High")->activeInHierarchy());
+  for (const char* slot : {"GameOverPanel/Stars/Slot1", "GameOverPanel/Stars/Slot2", "GameOverPanel/Stars/Slot3"}) {
+    SCOPED_TRACE(slot);
+    const glm::ivec4 area = pixelsOf(*at(slot));
+    const Vec3 middle = withOffer.at((area.x + area.z) / 2, (area.y + area.w) / 2);
+    EXPECT_GT(middle.r, 0.8f) << "a lit star";
+    EXPECT_GT(middle.g, 0.6f);
+    EXPECT_LT(middle.b, 0.5f);
+  }
+  GameObject* offer = at("AddBulletPanel");
+  ASSERT_TRUE(offer->activeInHierarchy());
+  offer->setActive(false);
+  RgbImage withoutOffer = frame();
+  glm::ivec4 card = pixelsOf(*at("GameOverPanel/Card"));
+  card += glm::ivec4(1, 1, -1, -1);  // inside its edges
+  int through = 0;
+  for (int y = card.y; y <= card.w; ++y)
+    for (int x = card.x; x <= card.z; ++x) through += withOffer.at(x, y) != withoutOffer.at(x, y);
+  EXPECT_EQ(through, 0) << "the bullet offer shows through the result panel";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, InGameRender, ::testing::Values(Screen{1280, 720}, Screen{2400, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& p) {
                            return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);

@@ -4,6 +4,7 @@
 #include "HomeWorld.h"
 #include "core/LevelSceneRule.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/home/StartScene.h"
 
 namespace ws::test {
@@ -99,6 +100,33 @@ TEST_F(StartSceneTest, TheLevelSceneFollowsTheProfilesLevel) {
       EXPECT_EQ(expected, "Scene_2");
     }
     EXPECT_EQ(start->async->sceneName(), "HomeScene");
+  }
+}
+
+TEST_F(StartSceneTest, TheSunStaysClearOfTheTitleOnWideAndNarrowScreens) {
+  for (Vec2 screen : {Vec2(1280, 720), Vec2(2400, 1080)}) {
+    SCOPED_TRACE(screen.x);
+    freshWorld();
+    engine->system<UiSystem>().setScreenSize(screen);
+    open();
+    engine->system<UiSystem>().layout();
+    GameObject* sun = engine->find("StartCanvas/Sun");
+    GameObject* title = engine->find("StartCanvas/Title");
+    ASSERT_TRUE(sun && title);
+    Vec3 s[4], t[4];
+    RectTransform::of(*sun).worldCorners(s);
+    RectTransform::of(*title).worldCorners(t);
+    // The title's letters: its measured size about the centre of its (centred) rectangle.
+    Text& text = *title->getComponent<Text>();
+    const float scale = (t[2].x - t[0].x) / RectTransform::of(*title).laidOutRect().width();
+    const Vec2 centre = Vec2(t[0] + t[2]) * 0.5f;
+    const Vec2 half = Vec2(text.preferredWidth(), text.preferredHeight()) * scale * 0.5f;
+    const bool apart = s[2].x < centre.x - half.x || s[0].x > centre.x + half.x || s[2].y < centre.y - half.y ||
+                       s[0].y > centre.y + half.y;
+    EXPECT_TRUE(apart) << "the sun covers the title's letters";
+    EXPECT_GE(s[0].x, 0);
+    EXPECT_LE(s[2].x, screen.x);
+    EXPECT_LE(s[2].y, screen.y) << "the sun stays on the screen";
   }
 }
 
