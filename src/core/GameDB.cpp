@@ -35,6 +35,11 @@ class RecordReader {
     if (!v.is_string()) fail(at(key), "a string");
     out = v.get<std::string>();
   }
+  // A field the record may leave out; present, it must have its type.
+  void readOptional(const char* key, float& out) {
+    seen_.insert(key);
+    if (object_.contains(key)) read(key, out);
+  }
   // Call after reading every field.
   void rejectUnknownKeys() const {
     for (auto& [k, v] : object_.items())
@@ -121,6 +126,8 @@ void readGun(RecordReader& r, Gun& g) {
   r.read("bullet", g.bullet);
   r.read("gold", g.gold);
   r.read("Name_id", g.Name_id);
+  r.readOptional("muzzleVelocity", g.muzzleVelocity);
+  r.readOptional("ballisticCoefficient", g.ballisticCoefficient);
 }
 
 void readShop(RecordReader& r, Shop& s) {
@@ -128,6 +135,14 @@ void readShop(RecordReader& r, Shop& s) {
   r.read("name", s.name);
   r.read("price", s.price);
   r.read("Awared", s.Awared);
+}
+
+void readHitZone(RecordReader& r, HitZoneData& z) {
+  r.read("Zone", z.Zone);
+  r.read("Multiplier", z.Multiplier);
+  r.read("Vital", z.Vital);
+  r.read("SpeedFactor", z.SpeedFactor);
+  r.read("Feedback", z.Feedback);
 }
 
 void checkLookups(const GameDB& db, const std::string& file) {
@@ -160,11 +175,18 @@ GameDB GameDB::fromJson(const Json& doc, const std::string& file) {
   db.nPCs = readList<NPC>(doc, "nPCs", file, readNpc);
   db.guns = readList<Gun>(doc, "guns", file, readGun);
   db.shops = readList<Shop>(doc, "shops", file, readShop);
+  if (doc.contains("hitZones")) db.hitZones = readList<HitZoneData>(doc, "hitZones", file, readHitZone);
   for (auto& [k, v] : doc.items())
-    if (k != "strTableCN" && k != "levels" && k != "nPCs" && k != "guns" && k != "shops")
+    if (k != "strTableCN" && k != "levels" && k != "nPCs" && k != "guns" && k != "shops" && k != "hitZones")
       throw ContentError(file, "/" + k, "no such table (misspelt?)");
   checkLookups(db, file);
   return db;
+}
+
+const HitZoneData* GameDB::FindHitZone(const std::string& zone) const {
+  for (const auto& z : hitZones)
+    if (z->Zone == zone) return z.get();
+  return nullptr;
 }
 
 }  // namespace ws

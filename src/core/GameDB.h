@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Gun.h"
+#include "core/HitZoneData.h"
 #include "core/Level.h"
 #include "core/NPC.h"
 #include "core/Shop.h"
@@ -19,6 +20,10 @@ struct GameDB {
   std::vector<std::shared_ptr<NPC>> nPCs;
   std::vector<std::shared_ptr<Gun>> guns;
   std::vector<std::shared_ptr<Shop>> shops;
+  std::vector<std::shared_ptr<HitZoneData>> hitZones;  // optional table: without it every zone counts 1
+
+  // The zone record named `zone`; nullptr when there is none.
+  const HitZoneData* FindHitZone(const std::string& zone) const;
 
   // Reads the tables; throws ContentError naming `file` and the field that is wrong. Besides
   // the field types it checks what lookups rely on: level numbers 1, 2, 3... in order, the

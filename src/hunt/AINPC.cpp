@@ -1,5 +1,7 @@
 #include "hunt/AINPC.h"
 
+#include <algorithm>
+
 #include "audio/AudioMgr.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
@@ -7,6 +9,9 @@
 #include "hunt/AnimalPlaySound.h"
 #include "hunt/FSM.h"
 #include "hunt/GroundProbe.h"
+#include "hunt/HitZone.h"
+#include "core/HuntMode.h"
+#include "core/MyGame.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/WaveManager.h"
 #include "platform/anim/Animator.h"
@@ -55,6 +60,7 @@ void AINPC::m_start() {
 
   go.setTag(Constant::NpcTag);
   go.setLayer(Constant::Npclayer);
+  HitZone::SetActive(go, HuntMode::IsRealistic(engine()));
 }
 
 GameObject* AINPC::target() const { return target_.get(); }
@@ -107,22 +113,34 @@ void AINPC::ApplyStatus() {
   }
 }
 
-void AINPC::Damage(Transform& from, float damage) {
+void AINPC::Damage(Transform& from, float damage) { Damage(from, damage, std::string()); }
+
+void AINPC::Damage(Transform& from, float damage, const std::string& zone) {
   if (AudioMgr::_instance) AudioMgr::_instance->PlayHit(transform());
   target_ = &from.gameObject();
   if (currHP <= 0) return;
+
+  const HitZoneData* zoneData = zone.empty() || !MyGame::GameDB ? nullptr : MyGame::GameDB->FindHitZone(zone);
+  if (zoneData) damage *= zoneData->Multiplier;
+  const bool firstHit = hits_++ == 0;
 
   const int damageLevel = GameManager::Get()->attributeDamage_Lv();
   float d = damage + damage * (static_cast<float>((damageLevel - 1) * 2) / 100.0f);
   if (isLocktagret) d *= 0.5f;
 
-  if (GameUI::_instance) GameUI::_instance->ShowDamageText(d, &transform());
+  if (GameUI::_instance) {
+    GameUI::_instance->ShowDamageText(d, &transform());
+    GameUI::_instance->ShowZoneText(zoneData ? zoneData->Feedback : std::string());
+  }
   WaveManager::Get()->Flee(transform());
 
   if (d >= currHP) {
+    cleanVitalKill_ = firstHit && zoneData && zoneData->Vital != 0;
+    if (zoneData) killFeedback_ = zoneData->Feedback;
     Die();
     return;
   }
+  if (zoneData) speedFactor = std::min(speedFactor, zoneData->SpeedFactor);
   if (ws::AnimalPlaySound* sound = AnimalPlaySound.get()) sound->Eating();
   currHP -= d;
   if (SaveManangr::Get()->PlayerInfo.Level > 10) {
@@ -137,6 +155,7 @@ void AINPC::Die() {
   currHP = 0;
   if (NavMeshAgent* a = agent.get()) a->setEnabled(false);
   if (BoxCollider* b = box.get()) b->setEnabled(false);
+  HitZone::SetActive(gameObject(), false);
   if (_nPC && _nPC->Fish == 1) {
     ws::Rigidbody* body = gameObject().getComponent<ws::Rigidbody>();
     Rigidbody = body ? body : gameObject().addComponent<ws::Rigidbody>();
@@ -160,8 +179,8 @@ void AINPC::SetAgentDestination(Vec3 targetPos, float speed) {
   NavMeshAgent* a = agent.get();
   if (!a) return;
   a->setStopped(false);
-  a->speed = speed;
-  a->acceleration = speed;
+  a->speed = speed * speedFactor;
+  a->acceleration = speed * speedFactor;
   a->setDestination(targetPos);
 }
 

@@ -5,6 +5,7 @@
 // its status onto its state machine.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/NPC.h"
 #include "platform/core/Math.h"
@@ -57,6 +58,15 @@ class AINPC : public Component {
   void M_Update();
   // A hit of `damage` points dealt from `target` (the weapon rig or projectile's source).
   void Damage(Transform& target, float damage);
+  // The same hit striking the hit zone named `zone` (a Realistic shot): the zone's multiplier
+  // comes first, then the usual rules. An empty zone is a hit without one.
+  void Damage(Transform& target, float damage, const std::string& zone);
+  // The animal fell to its first hit, and that hit struck a vital zone.
+  bool CleanVitalKill() const { return cleanVitalKill_; }
+  // The feedback text of the zone that killed it ("Heart shot"); empty without a zone.
+  const std::string& KillFeedback() const { return killFeedback_; }
+  // The animal's speeds are scaled by this from a slowing hit on (a leg hit).
+  float speedFactor = 1;
   void SetAgentDestination(Vec3 targetPos, float speed);
   float GetHpRatio() const;
   // Arrived: the agent is enabled, has no path pending and is within its stopping distance.
@@ -87,6 +97,9 @@ class AINPC : public Component {
   Ref<GameObject> target_;
   std::unique_ptr<ws::FSM> fSM;
   bool IsMove = false;
+  int hits_ = 0;
+  bool cleanVitalKill_ = false;
+  std::string killFeedback_;
 };
 
 }  // namespace ws

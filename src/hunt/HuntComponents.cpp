@@ -3,6 +3,7 @@
 #include "hunt/AINPC.h"
 #include "hunt/AnimalPlaySound.h"
 #include "hunt/AnizDataCodec.h"
+#include "hunt/HitZone.h"
 #include "hunt/NpcDetection.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/TerrainCollider.h"
@@ -36,6 +37,7 @@ void registerHuntComponents(ComponentRegistry& registry) {
       .field("currHP", &AINPC::currHP)
       .field("IsEnable", &AINPC::IsEnable)
       .field("score_", &AINPC::score_);
+  registry.add<HitZone>("HitZone").field("zone", &HitZone::zone);
   registry.add<AnimalPlaySound>("AnimalPlaySound")
       .field("eating", &AnimalPlaySound::eating)
       .field("death", &AnimalPlaySound::death);

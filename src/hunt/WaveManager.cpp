@@ -224,10 +224,14 @@ void WaveManager::RemoveNpc(AINPC* emeraldAISystem) {
   if (NpcList.empty() || it == NpcList.end()) return;
   NpcList.erase(it);
   GameManager* gm = GameManager::Get();
-  if (emeraldAISystem->_nPC) gm->golg_ += killGold(*emeraldAISystem->_nPC);
+  // A clean kill (one shot, in a vital zone) pays half the kill gold on top.
+  const int32_t gold = emeraldAISystem->_nPC ? killGold(*emeraldAISystem->_nPC) : 0;
+  const int32_t bonus = emeraldAISystem->CleanVitalKill() ? gold / 2 : 0;
+  gm->golg_ += gold + bonus;
   gm->Score(gm->Score() + emeraldAISystem->score_);
   if (GameUI* hud = GameUI::_instance) {
     hud->ShowKillPartean();
+    if (bonus > 0) hud->SetKillBonus(emeraldAISystem->KillFeedback() + "  +" + std::to_string(bonus));
     if (emeraldAISystem->_nPC) hud->ShowTip(emeraldAISystem->isLocktagret ? 1 : 0, *emeraldAISystem->_nPC);
   }
 }

@@ -21,7 +21,7 @@ void BoltActionSniperScriptLPFP::start() {
 
 void BoltActionSniperScriptLPFP::update() {
   if (ShotMoveRunning()) return;
-  const RaycastHit shot = ShotRay(gunCamera.get());
+  const RaycastHit shot = RifleShot(gunCamera.get());
   Aim(FingerDown() && !AimBlocked());
   isReloading = InState({"Reload Open", "Inser Shell", "Reload Close"});
   isInspecting = InState({"Inspect"});

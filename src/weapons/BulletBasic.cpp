@@ -14,7 +14,7 @@ void BulletBasic::awake() {
   if (physics.layersCollide(kLayer, kLayer)) physics.ignoreLayerCollision(kLayer, kLayer);
 }
 
-void BulletBasic::DamageAnimal(GameObject& hitObject) {
+void BulletBasic::DamageAnimal(GameObject& hitObject, const std::string& zone) {
   AINPC* animal = hitObject.getComponentInParent<AINPC>();
   if (!animal) {
     logError("{}: struck {}, tagged as an animal but without an AINPC", gameObject().name(), hitObject.name());
@@ -27,7 +27,7 @@ void BulletBasic::DamageAnimal(GameObject& hitObject) {
   }
   // Without a firing rig (it was cleared) the shot comes from where the bullet is.
   GameObject* source = weapon.get();
-  animal->Damage(source ? source->transform() : transform(), static_cast<float>(gm->Gun->damage));
+  animal->Damage(source ? source->transform() : transform(), static_cast<float>(gm->Gun->damage), zone);
 }
 
 }  // namespace ws

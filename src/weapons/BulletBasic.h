@@ -1,6 +1,8 @@
 #pragma once
 // The base of every fired object: it knows the rig that fired it, so a hit animal knows where
 // the shot came from.
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -19,8 +21,9 @@ class BulletBasic : public Component {
   void awake() override;
 
  protected:
-  // Deals the equipped weapon's table damage to the animal of `hitObject` (or of a parent).
-  void DamageAnimal(GameObject& hitObject);
+  // Deals the equipped weapon's table damage to the animal of `hitObject` (or of a parent),
+  // striking its hit zone `zone` when one is named (a Realistic shot).
+  void DamageAnimal(GameObject& hitObject, const std::string& zone = {});
 };
 
 }  // namespace ws

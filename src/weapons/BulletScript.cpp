@@ -68,7 +68,7 @@ void BulletScript::onCollisionEnter(const Collision& collision) {
 
 void BulletScript::StrikeAnimal(GameObject& animal) {
   isTarget = true;
-  DamageAnimal(animal);
+  DamageAnimal(animal, zone);
   if (!hit.empty() && AudioMgr::_instance) {
     const auto& clip = hit[static_cast<size_t>(engine().random().range(0, static_cast<int>(hit.size())))];
     if (clip) AudioMgr::_instance->PlayAudio(animal.transform().position(), clip->name(), 0.5f, false);

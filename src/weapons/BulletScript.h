@@ -4,6 +4,7 @@
 // tag, practice props get their flag set. Its bullet camera is a hidden child that the weapon
 // shows for a bullet-camera shot.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -33,6 +34,7 @@ class BulletScript : public BulletBasic {
   Ref<ws::BulletDemo> BulletDemo;
   float valueTime = 8;  // seconds over which the flight sound's pitch goes to 1
   bool isTarget = false;  // struck an animal
+  std::string zone;       // the hit zone a Realistic shot was sent to; empty otherwise
 
   void start() override;
   void onCollisionEnter(const Collision& collision) override;

@@ -25,7 +25,7 @@ void SniperScriptLPFP::start() {
 
 void SniperScriptLPFP::update() {
   if (ShotMoveRunning()) return;
-  const RaycastHit shot = ShotRay(gunCamera.get());
+  const RaycastHit shot = RifleShot(gunCamera.get());
   Aim(FingerDown() && !AimBlocked());
   isReloading = InState({"Reload Out Of Ammo", "Reload Ammo Left"});
   isInspecting = InState({"Inspect"});

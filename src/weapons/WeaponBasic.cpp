@@ -5,6 +5,8 @@
 #include "audio/AudioMgr.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/HuntMode.h"
+#include "hunt/HitZone.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -75,6 +77,7 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
     if (bullet)
       if (Rigidbody* body = bullet->getComponent<Rigidbody>()) body->isKinematic = false;
     if (script && script->moveCamera) script->moveCamera->gameObject().setActive(true);
+    if (HitZone* zone = HitZone::Of(hit_); zone && script) script->zone = zone->zone;
     GameManager::Get()->isShotMove = true;
 
     ShotFlight flight;
@@ -247,6 +250,14 @@ RaycastHit WeaponBasic::ShotRay(const Camera* camera) const {
   const Ray ray = camera->viewportPointToRay(Vec3(0.5f, 0.5f, 0));
   std::optional<RaycastHit> hit = engine().system<PhysicsWorld>().raycast(
       ray.origin, ray.direction, PhysicsWorld::kInfinity, layerBit(Constant::Npclayer));
+  return hit ? *hit : RaycastHit{};
+}
+
+RaycastHit WeaponBasic::RifleShot(const Camera* camera) const {
+  if (!camera || !ReleasePending() || !HuntMode::IsRealistic(engine())) return ShotRay(camera);
+  const Ray ray = camera->viewportPointToRay(Vec3(0.5f, 0.5f, 0));
+  std::optional<RaycastHit> hit =
+      HitZone::Raycast(engine().system<PhysicsWorld>(), ray.origin, ray.direction, PhysicsWorld::kInfinity);
   return hit ? *hit : RaycastHit{};
 }
 

@@ -184,6 +184,9 @@ class WeaponBasic : public Component {
   // The aim ray from the centre of `camera`'s view against the animal layer, without length
   // limit; no collider when it meets none (or there is no camera).
   RaycastHit ShotRay(const Camera* camera) const;
+  // The rifles' shot of this frame: the aim ray, or in a Realistic hunt, once a release waits
+  // to fire, the hit zone that the bullet meets (a miss when it meets none).
+  RaycastHit RifleShot(const Camera* camera) const;
   // The finger is down on the touch surface.
   static bool FingerDown();
   // A lifted finger waits to fire.

@@ -326,6 +326,66 @@ def fish_clips():
             {"path": "Body", "property": "rotation", "y": const(0), "z": [[0, 0], [0.8, 175]]}]},
     }
 
+
+# --- hit zones -----------------------------------------------------------------------------
+# Trigger colliders on the animal layer, shaped to the model at rest, under an inactive
+# "HitZones" child that a Realistic hunt switches on. The zones do not overlap, so the first
+# one a ray meets is the one it strikes.
+
+def rot_x(v, deg):
+    a = math.radians(deg)
+    x, y, z = v
+    return (x, y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a))
+
+def add(a, b): return tuple(p + q for p, q in zip(a, b))
+
+def zone(name, kind, pos, collider, rot=(0, 0, 0)):
+    return {"name": name, "layer": 8, "position": [r(x) for x in pos], "rotation": [r(x, 1) for x in rot],
+            "components": [dict(collider, isTrigger=True), {"type": "HitZone", "zone": kind}]}
+
+def zbox(x, y, z): return {"type": "BoxCollider", "size": [r(x), r(y), r(z)]}
+def zcap(rad, h): return {"type": "CapsuleCollider", "radius": r(rad), "height": r(h), "direction": 1}
+
+def head_zone(neckAt, neckRest, neckLen, headLocal, headPitch, size):
+    # The head hangs off the neck joint, which leans forward by its rest angle.
+    centre = add(neckAt, rot_x(headLocal, neckRest))
+    return zone("Head", "Head", centre, zbox(*size), (neckRest + headPitch, 0, 0))
+
+def quad_zones(k):
+    L, W, H, leg = k["length"], k["width"], k["height"], k["leg"]
+    legR = k.get("legRadius", W * 0.13)
+    neckLen, neckW = k["neck"], k.get("neckWidth", W * 0.45)
+    hw, hh, hl = k["head"]
+    snout = k.get("snout", (hw * 0.7, hh * 0.7, hl * 0.5))
+    rest = k.get("neckAngle", 30)
+    bodyY = leg + H / 2
+    front, split, back = L * 0.5, L * 0.1, -L * 0.5
+    # Heart and lungs: the chest, from behind the shoulder to the brisket; the body is the rest
+    # of the barrel, from there to the rump.
+    out = [zone("Heart", "Heart", (0, bodyY - H * 0.05, (front + split) / 2), zbox(W * 1.1, H * 1.05, front - split)),
+           zone("Body", "Body", (0, bodyY + H * 0.03, (split + back) / 2), zbox(W * 1.15, H * 1.15, split - back))]
+    neckAt = (0, bodyY + H * 0.3, L / 2 - neckW * 0.4)
+    headLocal = (0, neckLen + hh * 0.1, hl * 0.25 + snout[2] * 0.3)
+    out.append(head_zone(neckAt, rest, neckLen, headLocal, -rest + 12, (hw * 1.1, hh * 1.15, hl + snout[2] * 0.6)))
+    for name, sx, sz in (("FL", 1, 1), ("FR", -1, 1), ("BL", 1, -1), ("BR", -1, -1)):
+        x, z = sx * (W / 2 - legR * 1.1), sz * (L / 2 - legR * 1.8)
+        top = bodyY - H / 2 + legR
+        out.append(zone("Leg" + name, "Legs", (x, top - leg / 2, z), zcap(max(legR * 1.6, 0.05), leg)))
+    return out
+
+def pheasant_zones():
+    neckAt = (0, 0.34 + 0.08, 0.24)
+    return [zone("Body", "Body", (0, 0.34, 0.03), zbox(0.3, 0.28, 0.62)),
+            head_zone(neckAt, 20, 0.2, (0, 0.2, 0.05), -20, (0.12, 0.13, 0.22))]
+
+def fish_zones(k):
+    L, H, W = k["length"], k["height"], k["width"]
+    split = L * 0.28
+    tip = L * 0.44 + k["snout"]
+    tail = -L * 0.5
+    return [zone("Body", "Body", (0, 0, (split + tail) / 2), zbox(W * 1.2, H * 1.3, split - tail)),
+            zone("Head", "Head", (0, -H * 0.04, (split + tip) / 2), zbox(W * 1.1, H * 1.0, tip - split))]
+
 # --- controllers and templates -------------------------------------------------------------
 
 PARAMS = [{"name": "ColliderVector", "type": "float", "default": 0},
@@ -350,9 +410,10 @@ def controller(clips, idles, walk, run, fall):
                 {"name": "Die", "clip": fall, "loop": False}],
             "anyStateTransitions": [{"to": "Die", "conditions": [{"parameter": "Dead", "mode": "If"}], "duration": 0.1}]}]}
 
-def template(name, parts, collider, agent, idleCount, sound, runWait=2.0):
+def template(name, parts, collider, agent, idleCount, sound, zones, runWait=2.0):
     return {
         "name": name,
+        "children": [{"name": "HitZones", "active": False, "children": zones}],
         "components": [
             {"type": "Model", "parts": parts},
             {"type": "Animator", "controller": "Anim/Npc" + name},
@@ -377,13 +438,13 @@ for name, k in QUADS.items():
     tall = leg + H + k["neck"] * 0.5
     collider = ((0, tall / 2, L * 0.08), (W * 1.05, tall, L * 1.25))
     agent = (min(0.9, max(0.3, W * 0.7)), leg + H)
-    write(f"{ROOT}/Npc/{name}.json", template(name, parts, collider, agent, k["idle"], name))
+    write(f"{ROOT}/Npc/{name}.json", template(name, parts, collider, agent, k["idle"], name, quad_zones(k)))
     write(f"{ROOT}/Anim/Npc{name}.json", controller(clips, idles, "Walk", "Run", "Fall"))
 
-write(f"{ROOT}/Npc/Pheasant.json", template("Pheasant", pheasant(), ((0, 0.35, 0), (0.35, 0.6, 0.8)), (0.3, 0.6), 2, "Bird", 0))
+write(f"{ROOT}/Npc/Pheasant.json", template("Pheasant", pheasant(), ((0, 0.35, 0), (0.35, 0.6, 0.8)), (0.3, 0.6), 2, "Bird", pheasant_zones(), 0))
 write(f"{ROOT}/Anim/NpcPheasant.json", controller(pheasant_clips(), ["Stand", "Peck"], "Walk", "Fly", "Fall"))
 for name, k in FISH.items():
     L, H, W = k["length"], k["height"], k["width"]
-    write(f"{ROOT}/Npc/{name}.json", template(name, fish(k), ((0, 0, L * 0.05), (W * 2, H * 1.6, L * 1.1)), (0.4, 0.5), 1, "Fish"))
+    write(f"{ROOT}/Npc/{name}.json", template(name, fish(k), ((0, 0, L * 0.05), (W * 2, H * 1.6, L * 1.1)), (0.4, 0.5), 1, "Fish", fish_zones(k)))
     write(f"{ROOT}/Anim/Npc{name}.json", controller(fish_clips(), ["Hover"], "Swim", "Dash", "Fall"))
 print("written")

@@ -158,6 +158,8 @@ void GameUI::ShowDamageText(float damage, Transform*) {
   });
 }
 
+void GameUI::ShowZoneText(const std::string& feedback) { setText(_zone_text, feedback); }
+
 void GameUI::ShowKillPartean() {
   if (index > 2) return;
   GameManager* gm = GameManager::Get();
@@ -287,6 +289,9 @@ void GameUI::SetMoneyText(const NPC& nPC) {
   GameObject* tip = _NpcMoneyTip.get();
   Transform* money = tip ? tip->transform().find("Money") : nullptr;
   if (Text* t = money ? money->gameObject().getComponent<Text>() : nullptr) t->text = "$: " + std::to_string(nPC.Gold);
+  Transform* bonus = tip ? tip->transform().find("Bonus") : nullptr;
+  if (Text* t = bonus ? bonus->gameObject().getComponent<Text>() : nullptr) t->text = killBonus_;
+  killBonus_.clear();
 }
 
 void GameUI::ShowTip(int which, const NPC& nPC) {

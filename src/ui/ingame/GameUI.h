@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/NPC.h"
@@ -36,6 +37,7 @@ class GameUI : public Component, public WeaponHud {
   Ref<Text> _score_text;
   Ref<Text> _monet_text;
   Ref<Text> _damage_text;
+  Ref<Text> _zone_text;  // the struck zone over the damage number ("Heart shot"), Realistic only
   Ref<ws::Slider> Slider;  // score progress, 0..1
   Ref<ws::Slider> _targetHpSlider;
   Ref<Text> _targetMoneytext;
@@ -84,6 +86,10 @@ class GameUI : public Component, public WeaponHud {
   void StaMove(Vec3 pos);
   void OpenBulletAdPanel() override;
   void ShowDamageText(float damage, Transform* obj);
+  // The zone of the hit shown with its damage number; empty for a hit without a zone.
+  void ShowZoneText(const std::string& feedback);
+  // A line the next kill tip shows under its gold ("Heart shot +50"); empty for none.
+  void SetKillBonus(const std::string& line) { killBonus_ = line; }
   void ActiveTip();
   // `index` 1 for the level's new animal, 0 for any other.
   void ShowTip(int index, const NPC& nPC);
@@ -116,6 +122,7 @@ class GameUI : public Component, public WeaponHud {
   };
   std::vector<TipSlide> tipSlides_;
   Tween damageTween_;
+  std::string killBonus_;
   bool adPanelButtonsAdded_ = false;
 };
 

@@ -19,6 +19,7 @@ void registerInGameComponents(ComponentRegistry& registry) {
       .field("_score_text", &GameUI::_score_text)
       .field("_monet_text", &GameUI::_monet_text)
       .field("_damage_text", &GameUI::_damage_text)
+      .field("_zone_text", &GameUI::_zone_text)
       .field("Slider", &GameUI::Slider)
       .field("_targetHpSlider", &GameUI::_targetHpSlider)
       .field("_targetMoneytext", &GameUI::_targetMoneytext)

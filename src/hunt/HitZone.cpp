@@ -1,0 +1,44 @@
+#include "hunt/HitZone.h"
+
+#include "core/Constant.h"
+#include "core/MyGame.h"
+#include "hunt/AINPC.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+
+namespace ws {
+
+const HitZoneData* HitZone::data() const { return MyGame::GameDB ? MyGame::GameDB->FindHitZone(zone) : nullptr; }
+
+AINPC* HitZone::animal() const { return gameObject().getComponentInParent<AINPC>(); }
+
+std::optional<RaycastHit> HitZone::Raycast(PhysicsWorld& physics, Vec3 origin, Vec3 direction, float maxDistance) {
+  // The animal's own box encloses its zones; only the zones count here.
+  for (const RaycastHit& hit : physics.raycastAll(origin, direction, maxDistance, layerBit(Constant::Npclayer),
+                                                  QueryTriggerInteraction::Collide)) {
+    if (!hit.collider || !hit.gameObject->getComponent<HitZone>()) continue;
+    AINPC* owner = hit.gameObject->getComponentInParent<AINPC>();
+    if (!owner) continue;
+    RaycastHit onAnimal = hit;
+    onAnimal.gameObject = &owner->gameObject();
+    return onAnimal;
+  }
+  return std::nullopt;
+}
+
+HitZone* HitZone::Of(const RaycastHit& hit) {
+  return hit.collider ? hit.collider->gameObject().getComponent<HitZone>() : nullptr;
+}
+
+float HitZone::Multiplier(const std::string& zone) {
+  const HitZoneData* z = MyGame::GameDB ? MyGame::GameDB->FindHitZone(zone) : nullptr;
+  return z ? z->Multiplier : 1.0f;
+}
+
+void HitZone::SetActive(GameObject& animal, bool active) {
+  if (Transform* zones = animal.transform().find(kContainer)) zones->gameObject().setActive(active);
+}
+
+}  // namespace ws
