@@ -221,6 +221,20 @@ TEST_F(Hud, ReadyGoBannerThenTheHelpsAndTheirOneTimePanel) {
   EXPECT_FALSE(shown("HelpPanel")) << "once per profile";
 }
 
+TEST_F(Hud, TheFirstHelpTeachesTheControlsBeforeTheHelps) {
+  startHunt();
+  seconds(2.5f);
+  ASSERT_TRUE(shown("HelpPanel"));
+  const std::string help = textAt("HelpPanel/Title") + "\n" + textAt("HelpPanel/Text");
+  const size_t hint = help.find("Hint");
+  ASSERT_NE(hint, std::string::npos);
+  for (const char* control : {"Hold to aim", "Drag to turn", "Release to fire"}) {
+    const size_t at = help.find(control);
+    EXPECT_NE(at, std::string::npos) << control;
+    EXPECT_LT(at, hint) << control << " comes after the helps";
+  }
+}
+
 TEST_F(Hud, HintIsBoughtOncePerHuntAndDrainsOnRealTime) {
   startHunt();
   adsReady();

@@ -121,8 +121,22 @@ TEST_F(TouchLook, TheControllerMakesItsRigTheSourceOfTheHuntsShots) {
       << "the mouse stays the finger on a desktop";
 }
 
-TEST_F(TouchLook, TheKeyboardWalksTheBodyOnADesktop) {
+TEST_F(TouchLook, NoShippedRigWalksOffTheStandOnTheKeyboard) {
+  for (int gunId : {1000, 1001, 1002, 1003, 1004, 1005}) {
+    freshWorld();
+    loadRig(gunId);
+    frames(30);  // settle on the ground
+    const Vec3 start = rig->transform().position();
+    for (Key key : {Key::W, Key::A, Key::S, Key::D}) finger().keyDown(key).wait(60).keyUp(key);
+    frames(4 * 62);
+    const Vec3 moved = (rig->transform().position() - start) * Vec3(1, 0, 1);
+    EXPECT_LT(glm::length(moved), 0.05f) << "rig " << gunId << " walked away from its stand";
+  }
+}
+
+TEST_F(TouchLook, TheKeyboardWalksABodyThatIsAllowedToMove) {
   loadRig(1000);
+  fps->IsMove = true;  // no shipped rig moves: the hunter keeps to the stand
   frames(30);  // settle on the ground
   const Vec3 start = rig->transform().position();
   finger().keyDown(Key::D).wait(60).keyUp(Key::D);

@@ -110,6 +110,12 @@ class WeaponWorld : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
   }
 
+  // A new world for the next row of a table of cases.
+  void freshWorld() {
+    TearDown();
+    SetUp();
+  }
+
   static std::shared_ptr<AudioClip> quietClip(const std::string& name, float seconds) {
     const int rate = 8000;
     return std::make_shared<AudioClip>(name, 1, rate, std::vector<int16_t>(static_cast<size_t>(seconds * rate), 0));
