@@ -40,7 +40,7 @@ TEST_F(GoldCounter, ShowsTheAmountFliesTenCoinsThenClearsUp) {
     const int goldBefore = profile->gold;
     show->AddGold(amount);
     EXPECT_TRUE(masked());
-    EXPECT_EQ(textAt("Mask/Amount", overlay), "$" + std::to_string(amount));
+    EXPECT_EQ(textAt("Mask/Amount", overlay), GoldShow::kCoin + std::to_string(amount));
     seconds(1.3f);
     EXPECT_EQ(coins(), 10);
     EXPECT_EQ(coinsShown(), 10);
@@ -63,7 +63,7 @@ TEST_F(GoldCounter, OverlappingRunsEachFlyTheirOwnCoins) {
   show->AddGold(100);
   seconds(0.5f);
   show->AddGold(200);
-  EXPECT_EQ(textAt("Mask/Amount", overlay), "$200");
+  EXPECT_EQ(textAt("Mask/Amount", overlay), std::string(GoldShow::kCoin) + "200");
   seconds(1.2f);
   EXPECT_EQ(coins(), 20);
   seconds(1.9f);  // 3.6 s: the first run is over and takes the mask with it

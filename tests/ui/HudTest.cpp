@@ -125,7 +125,7 @@ TEST_F(Hud, KillTipsSlideInAtTheirHeightsAndOut) {
   EXPECT_EQ(lockTip->transform().localPosition(), Vec3(-1844, 0, 0));
   EXPECT_EQ(moneyTip->transform().localPosition(), Vec3(-1844, -250, 0));
   EXPECT_TRUE(shown("Tips"));
-  EXPECT_EQ(textAt("Tips/MoneyTip/Money"), "$: 120");
+  EXPECT_EQ(textAt("Tips/MoneyTip/Money"), "120");
   EXPECT_NE(at("Tips/NewAnimalTip/Icon")->getComponent<Image>()->sprite, nullptr);
   seconds(0.35f);
   EXPECT_EQ(lockTip->transform().localPosition(), Vec3(0, 0, 0));

@@ -85,7 +85,7 @@ TEST_F(Shop, EachWatchedAdvertisementGrantsFifteenHundredWithTheCoinOverlay) {
     EXPECT_EQ(profile().gold, 1500 * (round - 1)) << "nothing before the reward";
     watchAd();
     EXPECT_EQ(profile().gold, 1500 * round);
-    EXPECT_EQ(overlayText(), "$1500");
+    EXPECT_EQ(overlayText(), std::string(GoldShow::kCoin) + "1500");
     EXPECT_TRUE(overlayShown());
     seconds(4);
     EXPECT_FALSE(overlayShown());
@@ -101,7 +101,7 @@ TEST_F(Shop, AFreshProfileIsOfferedTheGiftWhichThenWaitsADay) {
   tap(freeGift());
 
   EXPECT_EQ(profile().gold, 300);
-  EXPECT_EQ(overlayText(), "$300");
+  EXPECT_EQ(overlayText(), std::string(GoldShow::kCoin) + "300");
   EXPECT_FALSE(freeGift()->activeSelf());
   EXPECT_EQ(profile().Countdown, "2024-03-10 07:05:00");
 }

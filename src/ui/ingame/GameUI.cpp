@@ -288,7 +288,7 @@ void GameUI::OnSkillTipClose(GameObject*) {
 void GameUI::SetMoneyText(const NPC& nPC) {
   GameObject* tip = _NpcMoneyTip.get();
   Transform* money = tip ? tip->transform().find("Money") : nullptr;
-  if (Text* t = money ? money->gameObject().getComponent<Text>() : nullptr) t->text = "$: " + std::to_string(nPC.Gold);
+  if (Text* t = money ? money->gameObject().getComponent<Text>() : nullptr) t->text = std::to_string(nPC.Gold);  // the tip's coin stands before it
   Transform* bonus = tip ? tip->transform().find("Bonus") : nullptr;
   if (Text* t = bonus ? bonus->gameObject().getComponent<Text>() : nullptr) t->text = killBonus_;
   killBonus_.clear();

@@ -20,7 +20,7 @@ void GoldShow::onDestroy() {
 
 void GoldShow::AddGold(int amount) {
   if (GameObject* m = mask.get()) m->setActive(true);
-  if (Text* t = goldText.get()) t->text = "$" + std::to_string(amount);
+  if (Text* t = goldText.get()) t->text = kCoin + std::to_string(amount);
   startRoutine(MoveGold());
 }
 

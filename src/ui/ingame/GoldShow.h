@@ -1,5 +1,5 @@
 #pragma once
-// A small overlay that celebrates a gold gain: "$" and the amount, ten coins bursting from its
+// A small overlay that celebrates a gold gain: the coin and the amount, ten coins bursting from its
 // centre and flying one after another to the gold display. It never changes the player's gold;
 // the caller credits it. Runs may overlap, each with its own coins. Reached through
 // GoldShow::_instance, set on its first frame.
@@ -17,6 +17,8 @@ class Text;
 class GoldShow : public Component {
  public:
   static GoldShow* _instance;
+  // The game's one gold symbol, drawn before every amount of gold.
+  static constexpr const char* kCoin = "\u25CF";
 
   Ref<GameObject> mask;          // covers the screen while coins fly
   Ref<GameObject> GoldTemplate;  // one coin
