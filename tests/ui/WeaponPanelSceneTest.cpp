@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/home/DamegeTip.h"
 #include "ui/home/OnlineRewardspanel.h"
 #include "ui/home/ShopPanel.h"
@@ -76,6 +77,50 @@ TEST_F(HomeScenePanels, TheWeaponTabFillsTheListWhenItOpens) {
   frames(1);
   EXPECT_TRUE(at("Panels/WeaponPanel")->activeInHierarchy());
   EXPECT_EQ(price->text, std::to_string(MyGame::FindGun(std::stoi(item->name()))->gold));
+}
+
+TEST_F(HomeScenePanels, ThePreviewNamesItsWeaponAndSaysWhichOneIsEquipped) {
+  Home* home = openedHome();
+  ASSERT_NE(home, nullptr);
+  home->LevelPanel->setActive(false);
+  home->CutPanle(Home::PanelType::Weapon);
+  frames(1);
+  ASSERT_TRUE(home->previewName && home->previewState);
+  const std::string starting = MyGame::FindGun(profile().mainWeapon)->Name_id;
+  EXPECT_EQ(home->previewName->text, starting);
+  EXPECT_EQ(home->previewState->text, "Equipped");
+
+  tap(*home->R);
+  const auto next = MyGame::FindGun(gm().gunid);
+  ASSERT_NE(next->ID, profile().mainWeapon);
+  EXPECT_EQ(home->previewName->text, next->Name_id);
+  EXPECT_NE(home->previewState->text.find("Not owned"), std::string::npos) << home->previewState->text;
+  EXPECT_NE(home->previewState->text.find(starting), std::string::npos) << "names the equipped weapon";
+  tap(*home->L);
+  EXPECT_EQ(home->previewState->text, "Equipped");
+}
+
+TEST_F(HomeScenePanels, TheLockAndThePriceOfAWeaponLeaveItsStatsClear) {
+  Home* home = openedHome();
+  ASSERT_NE(home, nullptr);
+  home->CutPanle(Home::PanelType::Weapon);
+  frames(1);
+  engine->system<UiSystem>().layout();
+  auto rectOf = [](GameObject& entry, const char* path) {
+    Vec3 c[4];
+    RectTransform::of(entry.transform().find(path)->gameObject()).worldCorners(c);
+    return glm::vec4(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                     std::max(c[0].y, c[2].y));
+  };
+  auto overlap = [](glm::vec4 a, glm::vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
+  for (const Ref<GameObject>& ref : home->gunItem) {
+    GameObject& entry = *ref;
+    SCOPED_TRACE(entry.name());
+    for (const char* mark : {"Lock", "Get"})
+      for (const char* stat : {"Name", "Bullet", "BulletSlider", "Power", "PowerSlider"})
+        EXPECT_FALSE(overlap(rectOf(entry, mark), rectOf(entry, stat))) << mark << " covers " << stat;
+    EXPECT_FALSE(overlap(rectOf(entry, "Lock"), rectOf(entry, "Get")));
+  }
 }
 
 TEST_F(HomeScenePanels, TheAttributesShowTheProfileLevels) {

@@ -43,6 +43,9 @@ TEST_F(WeaponPanel, FillingTheListShowsEachWeaponAndGathersTheOwnedAtTheTop) {
   profile().playerWeaponList = {1000, 1002};
   buildHome();
   home->ShowAllWepaon();
+  int32_t strongest = 0;
+  for (const auto& gun : MyGame::guns) strongest = std::max(strongest, gun->damage);
+  std::set<float> powers;
 
   for (int id : kPanelWeapons) {
     SCOPED_TRACE(id);
@@ -56,11 +59,16 @@ TEST_F(WeaponPanel, FillingTheListShowsEachWeaponAndGathersTheOwnedAtTheTop) {
     EXPECT_EQ(part<Text>(entry, "Get/Money")->fontSize, 54);
     EXPECT_FLOAT_EQ(part<ws::Slider>(entry, "BulletSlider")->value(), static_cast<float>(gun->bullet) / 15);
     EXPECT_EQ(part<Text>(entry, "Bullet")->text, "Bullet: " + std::to_string(gun->bullet));
-    EXPECT_FLOAT_EQ(part<ws::Slider>(entry, "PowerSlider")->value(), 1);
+    // The strongest weapon fills its bar; the others fill their share of it.
+    const float power = part<ws::Slider>(entry, "PowerSlider")->value();
+    EXPECT_FLOAT_EQ(power, static_cast<float>(gun->damage) / static_cast<float>(strongest));
+    powers.insert(power);
     EXPECT_EQ(part<Text>(entry, "Power")->text, "Power: " + std::to_string(gun->damage));
     EXPECT_EQ(part<Text>(entry, "Name")->text, gun->Name_id);
     EXPECT_TRUE(preview(id)->Camera->enabled()) << "every preview runs once the list is filled";
   }
+  EXPECT_EQ(*powers.rbegin(), 1.0f);
+  EXPECT_LT(*powers.begin(), 0.5f) << "the starting weapon's bar is as full as the strongest one's";
   // The last owned weapon filled ends first.
   EXPECT_THAT(listOrder(), ElementsAre("1002", "1000", "1001", "1005", "1003", "1004"));
 }

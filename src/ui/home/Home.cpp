@@ -392,11 +392,25 @@ void Home::ShowGunManager(int index) {
 }
 
 void Home::ShowPreview(int id) {
+  ShowPreviewCaption(id);
   for (ShowGun& preview : showGuns) {
     if (preview.id != id) continue;
     if (Camera* camera = preview.Camera.get()) camera->setEnabled(true);
     if (RawImage* image = _MainGunRawImage.get()) image->texture = preview.Picture();
     return;
+  }
+}
+
+void Home::ShowPreviewCaption(int id) {
+  auto gun = MyGame::FindGun(id);
+  setText(previewName, gun ? gun->Name_id : "");
+  const int equipped = profile().mainWeapon;
+  if (id == equipped) {
+    setText(previewState, "Equipped");
+  } else {
+    auto main = MyGame::FindGun(equipped);
+    setText(previewState, std::string(owns(id) ? "Owned" : "Not owned") + " · equipped: " +
+                              (main ? main->Name_id : std::string("none")));
   }
 }
 
@@ -421,6 +435,8 @@ void Home::Browse(int step) {
 
 void Home::ShowAllWepaon() {
   ShowGunManager(-1);
+  int32_t strongest = 1;
+  for (const auto& gun : MyGame::guns) strongest = std::max(strongest, gun->damage);
   for (const Ref<GameObject>& itemRef : gunItem) {
     GameObject* item = itemRef.get();
     if (!item) continue;
@@ -454,7 +470,8 @@ void Home::ShowAllWepaon() {
     }
     if (ws::Slider* bullets = childSlider("BulletSlider")) bullets->setValue(static_cast<float>(gun->bullet) / 15);
     if (Text* bullets = childText("Bullet")) bullets->text = "Bullet: " + std::to_string(gun->bullet);
-    if (ws::Slider* power = childSlider("PowerSlider")) power->setValue(1);
+    // Measured against the strongest weapon of the table, so the bars tell the weapons apart.
+    if (ws::Slider* power = childSlider("PowerSlider")) power->setValue(static_cast<float>(gun->damage) / strongest);
     if (Text* power = childText("Power")) power->text = "Power: " + std::to_string(gun->damage);
     if (Text* label = childText("Name")) label->text = gun->Name_id;
     // Filling the list again must not add a second purchase to the same button.

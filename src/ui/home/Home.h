@@ -100,6 +100,8 @@ class Home : public Component {
   Ref<GameObject> _TryWeapon_Bnt;
   int32_t gunindex = 0;
   Ref<Text> _miangunText;
+  Ref<Text> previewName;   // the name of the weapon in the preview
+  Ref<Text> previewState;  // whether it is the equipped one, else which one is
 
   // The attributes: 0 weapon damage, 1 gold reward.
   std::vector<ws::attribute> attributes;
@@ -159,6 +161,8 @@ class Home : public Component {
   void Browse(int step);
   void Buy(int weaponId, GameObject* item);
   void ShowPreview(int id);
+  // The preview names its weapon and says whether it is the one equipped.
+  void ShowPreviewCaption(int id);
   void AttributeUp(int index);
   void ShowAttribute(ws::attribute& a, int level);
   int SelectedWeapon() const;

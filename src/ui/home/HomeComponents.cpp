@@ -64,6 +64,8 @@ void registerHome(ComponentRegistry& registry) {
       .field("_Start_btn_text", &Home::_Start_btn_text)
       .field("_TryWeapon_Bnt", &Home::_TryWeapon_Bnt)
       .field("_miangunText", &Home::_miangunText)
+      .field("previewName", &Home::previewName)
+      .field("previewState", &Home::previewState)
       .field("attributes", &Home::attributes)
       .field("tipDamage_text", &Home::tipDamage_text)
       .field("tipdamageDes", &Home::tipdamageDes)
