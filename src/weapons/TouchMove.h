@@ -1,7 +1,9 @@
 #pragma once
 // The touch surface of the hunt canvas. Pressing raises the scope (IsPress), lifting the finger
 // fires (IsPressUp, pending until a weapon takes it or the next press clears it), dragging
-// stores the drag step for the look. Reached through TouchMove::_instance.
+// stores the drag step for the look. On a desktop the right mouse button or Escape, while the
+// finger (the left button) is down, lowers the scope without a shot: that press's release then
+// does nothing. Reached through TouchMove::_instance.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -36,6 +38,8 @@ class TouchMove : public Component,
   bool ModileEnable = false;   // a touch device: the cursor is never locked
 
   void Setm_PreviousTouchPos() { m_PreviousTouchPos = Vec2(0); }
+  // Lowers the scope and drops the shot of the press now down.
+  void CancelPress();
 
   void onPointerDown(PointerEventData& e) override;
   void onPointerUp(PointerEventData& e) override;
@@ -43,7 +47,11 @@ class TouchMove : public Component,
   void onEndDrag(PointerEventData& e) override;
 
   void awake() override;
+  void update() override;
   void onDestroy() override;
+
+ private:
+  bool cancelled_ = false;  // the press now down was called off: its release fires nothing
 };
 
 }  // namespace ws

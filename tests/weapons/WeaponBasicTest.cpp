@@ -67,6 +67,41 @@ TEST_F(RifleShot, AReleaseOnEmptyGroundSendsAFlyingBulletAndPlaysTheMiss) {
   EXPECT_EQ(objectsNamed("BulletTrail"), 0) << "only a bullet-camera shot leaves a trail";
 }
 
+TEST_F(RifleShot, OnADesktopTheRightButtonOrEscapeWhileHeldLowersTheScopeWithoutAShot) {
+  struct Case {
+    const char* what;
+    bool touchDevice;
+    std::function<void(ScriptedInput&)> cancel;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"right button", false, [](ScriptedInput& in) { in.press(centre(), 1).wait(2).release(1); }, false},
+      {"Escape", false, [](ScriptedInput& in) { in.tapKey(Key::Escape, 2); }, false},
+      {"Escape on a touch device", true, [](ScriptedInput& in) { in.tapKey(Key::Escape, 2); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshWorld();
+    loadRig(1000);
+    touch()->ModileEnable = c.touchDevice;
+    press();
+    frames(30);
+    ASSERT_TRUE(weapon->isAiming);
+    c.cancel(finger());
+    framesUntil([this] { return finger().idle(); }, 20);
+    frames(2);
+    EXPECT_EQ(weapon->isAiming, c.touchDevice) << "the scope goes down at once";
+    release();
+    frames(5);
+    EXPECT_EQ(weapon->currentAmmo, c.fires ? 4 : 5);
+    EXPECT_EQ(objectsNamed("Bullet"), c.fires ? 1 : 0);
+    EXPECT_FALSE(touch()->IsPressUp) << "no release is left pending";
+    if (c.fires) continue;
+    shoot();
+    EXPECT_EQ(weapon->currentAmmo, 4) << "the next press aims and fires as ever";
+  }
+}
+
 TEST_F(RifleShot, AReleaseInsideTheCoolDownIsSpentAndTheNextOneFires) {
   loadRig(1000);
   shoot();
