@@ -8,6 +8,7 @@ packages=(
   libbullet-dev librecast-dev libopenal-dev libsndfile1-dev nettle-dev
   nlohmann-json3-dev libglm-dev libstb-dev libcli11-dev libspdlog-dev
   fonts-dejavu-core
+  xvfb libxtst-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LevelSceneRule.h"
 #include "core/SaveManangr.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
@@ -45,6 +46,7 @@ Routine StartScene::Loading() {
       .onComplete([this] {
         progressValue = 1;
         if (Text* label = progress.get()) label->text = kPrompt;
+        logInfo("start screen: \"{}\"", kPrompt);
       });
 }
 

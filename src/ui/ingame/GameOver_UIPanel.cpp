@@ -176,6 +176,8 @@ void GameOver_UIPanel::CountUp() {
       .onComplete([this] {
         setText(gold, std::to_string(rewardGold));
         IsExit = true;
+        logInfo("result panel: score {} of {}, {} stars, {} gold to collect", GameManager::Get()->score,
+                GameManager::Get()->LevelmaxScore, starcount, rewardGold);
       });
 }
 

@@ -1,0 +1,203 @@
+// A person at a real window: the game runs on an X server of the test's own and is played
+// with real X pointer events, from the start screen to a result and back home. What the game
+// does is read from its output and from the window's pixels, never by calling into it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/VirtualDisplay.h"
+#include "platform/render/PngWriter.h"
+
+namespace ws::test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// A place on a canvas laid out from 1920 x 1080, in canvas units from the screen's centre (y up),
+// as the shipped layouts put them. `matchHeight`: the canvas scales with the screen's height
+// alone (the hunt's), otherwise with the mean of width and height (the home screen's).
+struct CanvasPoint {
+  float x, y;
+  bool matchHeight;
+};
+constexpr CanvasPoint kPlay{0, -190, false};          // the level panel's play button
+constexpr CanvasPoint kHelpClose{384, -131, true};    // the hunt's help, put away
+constexpr CanvasPoint kDeclineBullets{196, -180, true};  // "no" to bullets for an advertisement
+constexpr CanvasPoint kCollect{-235, -330, true};     // the result panel's collect button
+
+struct Pixel {
+  int x, y;
+};
+
+Pixel place(CanvasPoint p, int width, int height) {
+  float w = static_cast<float>(width), h = static_cast<float>(height);
+  float scale = p.matchHeight ? h / 1080 : std::sqrt((w / 1920) * (h / 1080));
+  return {static_cast<int>(std::lround(w / 2 + p.x * scale)), static_cast<int>(std::lround(h / 2 - p.y * scale))};
+}
+
+// How many distinct colours a coarse grid over the picture shows: a drawn screen has many.
+int distinctColours(const RgbImage& picture) {
+  const std::vector<uint8_t>& rgb = picture.rgb;
+  const int width = picture.width, height = picture.height;
+  std::vector<uint32_t> seen;
+  for (int y = 0; y < height; y += std::max(1, height / 24))
+    for (int x = 0; x < width; x += std::max(1, width / 32)) {
+      size_t i = (static_cast<size_t>(y) * width + x) * 3;
+      uint32_t c = (rgb[i] >> 4) << 8 | (rgb[i + 1] >> 4) << 4 | (rgb[i + 2] >> 4);
+      if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+    }
+  return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+class RealWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(GameProcess::executable())) GTEST_SKIP() << "the wildscope executable is not built";
+    display = std::make_unique<VirtualDisplay>(2560, 1440);
+    if (!display->started()) GTEST_SKIP() << "no X server for a real window: " << display->whyNot();
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->name());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-window-tests" / name;
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // The game in a window on the test's display, with a data folder of its own and no sound card.
+  void launch() {
+    started = Clock::now();
+    game = std::make_unique<GameProcess>(
+        std::vector<std::string>{"--data-dir", dataDir.string(), "--log-level", "info", "play"},
+        std::vector<std::string>{"DISPLAY=" + display->name(), "ALSOFT_DRIVERS=null", "SDL_AUDIODRIVER=dummy"});
+    window = display->findWindow("Wildscope", 30);
+    ASSERT_NE(window, 0u) << "no game window appeared\n" << game->output();
+  }
+
+  // The window as the screen shows it, also kept as a picture in the data folder to look at.
+  RgbImage capture(const std::string& name) const {
+    RgbImage picture = display->capture(window);
+    PngWriter::write(dataDir / ("window-" + name + ".png"), picture);
+    return picture;
+  }
+
+  double secondsSinceLaunch() const { return std::chrono::duration<double>(Clock::now() - started).count(); }
+
+  Pixel at(CanvasPoint p) const {
+    WindowRect r = display->geometry(window);
+    return place(p, r.width, r.height);
+  }
+  void click(CanvasPoint p) {
+    Pixel px = at(p);
+    display->click(window, px.x, px.y);
+  }
+
+  // From the start screen to the level panel of the home screen, by clicking.
+  void throughTheStartScreen() {
+    ASSERT_TRUE(game->waitFor("start screen: \"Click to continue\"", 30)) << game->output();
+    WindowRect r = display->geometry(window);
+    display->click(window, r.width / 2, r.height / 2);
+    ASSERT_TRUE(game->waitFor("scene HomeScene loaded", 20)) << "the click on the start screen did nothing\n"
+                                                             << game->output();
+  }
+
+  // Play on the level panel, which opens by itself on a new profile once the home screen is in.
+  void startTheLevel() {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      pause(1.5);
+      click(kPlay);
+      if (game->waitFor("attribution event af_level_achieved", 2)) return;
+    }
+    FAIL() << "play on the level panel never started the hunt\n" << game->output();
+  }
+
+  // Aims and shoots with press, drag and release until the level ends in a result.
+  void huntUntilTheResult() {
+    pause(3);  // the ready-go banner
+    click(kHelpClose);
+    for (int shot = 0; shot < 16 && !game->waitFor("result panel:", 0.1); ++shot) {
+      WindowRect r = display->geometry(window);
+      int x = r.width / 2, y = r.height / 2;
+      display->drag(window, x, y, x + (shot % 2 ? -120 : 120), y + 20, 12);
+      if (game->waitFor("result panel:", 4)) break;
+      click(kDeclineBullets);  // an empty rifle offers bullets for an advertisement once
+    }
+    ASSERT_TRUE(game->waitFor("result panel:", 15)) << "the hunt never came to its result\n" << game->output();
+  }
+
+  std::unique_ptr<VirtualDisplay> display;
+  std::unique_ptr<GameProcess> game;
+  unsigned long window = 0;
+  std::filesystem::path dataDir;
+  Clock::time_point started;
+};
+
+TEST_F(RealWindowTest, ANewPlayerClicksFromTheStartScreenToAResultAndHomeAndTheProgressIsKept) {
+  launch();
+  throughTheStartScreen();
+  startTheLevel();
+  huntUntilTheResult();
+  double toResult = secondsSinceLaunch();
+  std::smatch m;
+  std::string out = game->output();
+  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(result panel: score (\d+) of (\d+), (\d) stars, (\d+) gold)")));
+  int reward = std::stoi(m[4]);
+  std::cout << "launch to the first result panel: " << toResult << " s (" << m[0] << ")" << std::endl;
+
+  RgbImage picture = capture("result");
+  ASSERT_FALSE(picture.empty());
+  EXPECT_GT(distinctColours(picture), 8) << "the window shows no drawn result screen";
+
+  pause(0.5);
+  click(kCollect);
+  ASSERT_TRUE(game->waitFor("scene HomeScene loaded", 20, 2)) << "collect did not lead home\n" << game->output();
+  pause(2);  // the home screen credits the reward
+  display->close(window);
+  EXPECT_EQ(game->waitExit(20), 0) << "closing the window did not end the game cleanly\n" << game->output();
+
+  GameProcess show({"--data-dir", dataDir.string(), "profile", "show"}, {});
+  ASSERT_EQ(show.waitExit(30), 0) << show.output();
+  std::string profile = show.output();
+  ASSERT_TRUE(std::regex_search(profile, m, std::regex(R"("gold"\s*:\s*(\d+))"))) << profile;
+  EXPECT_GE(std::stoi(m[1]), reward) << "the collected reward is not in the saved profile\n" << profile;
+}
+
+struct WindowShape {
+  int width, height;
+};
+
+class RealWindowShapes : public RealWindowTest, public testing::WithParamInterface<WindowShape> {};
+
+TEST_P(RealWindowShapes, TheHomeScreenStaysInsideAResizedWindowAndAnswersClicks) {
+  launch();
+  throughTheStartScreen();
+  display->resize(window, GetParam().width, GetParam().height);
+  pause(1);
+  WindowRect r = display->geometry(window);
+  ASSERT_EQ(r.width, GetParam().width);
+  ASSERT_EQ(r.height, GetParam().height);
+  Pixel play = at(kPlay);
+  EXPECT_TRUE(play.x > 0 && play.x < r.width && play.y > 0 && play.y < r.height);
+  EXPECT_GT(distinctColours(capture("home")), 8) << "the resized window is not drawn";
+  startTheLevel();
+  display->close(window);
+  EXPECT_EQ(game->waitExit(20), 0) << game->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RealWindowShapes, testing::Values(WindowShape{2400, 1080}, WindowShape{1024, 768}),
+                         [](const testing::TestParamInfo<WindowShape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace ws::test
