@@ -92,6 +92,17 @@ class RealWindowTest : public testing::Test {
     return picture;
   }
 
+  // Waits for the window to show a drawn screen (a resized window is blank until its next frame).
+  bool waitForPicture(const std::string& name, double seconds) const {
+    auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    do {
+      RgbImage picture = capture(name);
+      if (!picture.empty() && distinctColours(picture) > 8) return true;
+      pause(0.25);
+    } while (Clock::now() < until);
+    return false;
+  }
+
   double secondsSinceLaunch() const { return std::chrono::duration<double>(Clock::now() - started).count(); }
 
   Pixel at(CanvasPoint p) const {
@@ -155,9 +166,7 @@ TEST_F(RealWindowTest, ANewPlayerClicksFromTheStartScreenToAResultAndHomeAndTheP
   int reward = std::stoi(m[4]);
   std::cout << "launch to the first result panel: " << toResult << " s (" << m[0] << ")" << std::endl;
 
-  RgbImage picture = capture("result");
-  ASSERT_FALSE(picture.empty());
-  EXPECT_GT(distinctColours(picture), 8) << "the window shows no drawn result screen";
+  EXPECT_TRUE(waitForPicture("result", 10)) << "the window shows no drawn result screen";
 
   pause(0.5);
   click(kCollect);
@@ -189,7 +198,7 @@ TEST_P(RealWindowShapes, TheHomeScreenStaysInsideAResizedWindowAndAnswersClicks)
   ASSERT_EQ(r.height, GetParam().height);
   Pixel play = at(kPlay);
   EXPECT_TRUE(play.x > 0 && play.x < r.width && play.y > 0 && play.y < r.height);
-  EXPECT_GT(distinctColours(capture("home")), 8) << "the resized window is not drawn";
+  EXPECT_TRUE(waitForPicture("home", 10)) << "the resized window is not drawn";
   startTheLevel();
   display->close(window);
   EXPECT_EQ(game->waitExit(20), 0) << game->output();
