@@ -1,7 +1,7 @@
 #pragma once
 // The local wall clock the game reads (daily gifts, file stamps). It follows the system clock
 // until something sets it; tests and tools set it to replay a day. Reached as
-// engine.system<Clock>(), or made on its own.
+// engine.system<Clock>() once the engine has started it, or made on its own.
 #include <cstdint>
 #include <optional>
 
