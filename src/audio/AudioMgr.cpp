@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerSettings.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -33,6 +34,8 @@ void AudioMgr::start() {
   auto* source = music->addComponent<AudioSource>();
   source->playOnAwake = false;
   _bgAudio = source;
+  const PlayerSettings player = PlayerSettings::Current(engine().settings());
+  SetPlayerVolumes(player.musicVolume, player.soundVolume);
   audioObjectPool = std::make_unique<AudioObjectPool>(music, initAudioObjectCount, &transform());
   for (const auto& clip : audioList) {
     if (!clip) continue;
@@ -168,6 +171,18 @@ void AudioMgr::IsMute(bool value) {
 void AudioMgr::VolumeScale(float value) {
   volumeScale = std::clamp(value, 0.0f, 1.0f);
   if (!isMute) AudioListener::setVolume(volumeScale);
+}
+
+void AudioMgr::SetPlayerVolumes(float music, float sound) {
+  if (AudioSource* source = _bgAudio.get()) source->mixVolume = std::clamp(music, 0.0f, 1.0f);
+  sound = std::clamp(sound, 0.0f, 1.0f);
+  if (sound > 0) {
+    IsMute(false);
+    VolumeScale(sound);
+  } else {
+    VolumeScale(0);
+    IsMute(true);
+  }
 }
 
 }  // namespace ws

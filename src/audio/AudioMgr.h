@@ -54,6 +54,9 @@ class AudioMgr : public Component {
   void IsMute(bool value);
   float VolumeScale() const { return volumeScale; }
   void VolumeScale(float value);
+  // The player's sliders: sound is the master volume (0 mutes), music the music source's own
+  // level under it.
+  void SetPlayerVolumes(float music, float sound);
 
   void awake() override;
   void start() override;

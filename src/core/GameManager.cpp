@@ -121,6 +121,23 @@ void GameManager::PlayGame() {
   if (AudioMgr::_instance && AudioMgr::_instance->_bgAudio) AudioMgr::_instance->_bgAudio->volume = 3;
 }
 
+void GameManager::RestartLevel() {
+  const std::string scene = LevelSceneRule::SceneFor(level);
+  if (scene.empty()) return;
+  ClearData();
+  fpsControllerLPFP = nullptr;
+  engine().scenes().loadScene(scene);
+  startRoutine(StartWhenPlaced());
+}
+
+Routine GameManager::StartWhenPlaced() {
+  // The new ground's wave manager places the weapon rig on its first frame.
+  Wait placed = Wait::until([this] { return fpsControllerLPFP.component() != nullptr; });
+  co_await std::move(placed);
+  ClearData();
+  PlayGame();
+}
+
 void GameManager::PlayClick() {
   if (!AudioMgr::_instance) return;
   Component* weaponPart = WeaponBasic.component();

@@ -67,6 +67,8 @@ class GameManager : public Component {
   // Loads scene `name` in the background, then runs `action`.
   void AnsycLoadScene(const std::string& name, std::function<void()> action);
   void PlayGame();
+  // Loads the current level's ground again and starts its hunt as soon as its weapon is placed.
+  void RestartLevel();
   void PlayClick();
 
   void awake() override;
@@ -78,6 +80,7 @@ class GameManager : public Component {
   static GameManager* _instance;
   Routine GameOverDelay();
   Routine LoadInBackground(std::string name);
+  Routine StartWhenPlaced();
 
   std::function<void()> LoadSceneEvent;
   float gameOverCountdown_ = 0;

@@ -12,6 +12,7 @@
 #include "services/ServicesComponents.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/home/PanelComponents.h"
+#include "ui/home/SettingsComponents.h"
 #include "ui/ingame/InGameComponents.h"
 #include "weapons/WeaponsComponents.h"
 #include "util/EffectComponents.h"
@@ -19,6 +20,7 @@
 #include "core/Constant.h"
 #include "core/GameCoreComponents.h"
 #include "core/HuntMode.h"
+#include "core/PlayerSettings.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/services/AdsSettings.h"
 #include "platform/services/StoreSettings.h"
@@ -38,6 +40,7 @@ void GameSetup::declareSettings(Engine& engine) {
   s.declare("attributionConversionData", false);
   Constant::DeclareSettings(s);
   HuntMode::Declare(s);
+  PlayerSettings::Declare(s);
 }
 
 void GameSetup::registerAllComponents(Engine& engine) {
@@ -54,6 +57,7 @@ void GameSetup::registerAllComponents(Engine& engine) {
   registerServicesComponents(r);
   registerAdMgrComponents(r);
   registerRatingAndToolsComponents(r);
+  registerSettingsComponents(r);
   // Animator controller files may play sounds on entering a state.
   PlaySoundScript::Register(engine);
 }
@@ -65,6 +69,7 @@ void GameSetup::prepare(Engine& engine, const GameOptions& options) {
   engine.settings().set("dataDir", Paths::dataDir(options.dataDir).string());
   engine.settings().reportUnknownKeys();
   HuntMode::Read(engine.settings());  // a bad value is reported once, at start
+  PlayerSettings::Load(engine.settings());
   engine.random().seed(options.seed);
   engine.scenes().setDeterministic(options.deterministic);
   PlatformSetup::startSystems(engine);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/PlayerSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "weapons/TouchMove.h"
+#include "weapons/WeaponBasic.h"
 
 namespace ws {
 
@@ -104,8 +106,11 @@ void FpsControllerLPFP::TurnFromTouch() {
     currentXSpeed = 0;
     currentYSpeed = 0;
   }
-  transform().rotate(Vec3(0, dt * currentXSpeed * rotSpeedScalar, 0));
-  if (GameObject* a = arms.get()) a->transform().rotate(Vec3(-dt * currentYSpeed * rotSpeedScalar, 0, 0));
+  // The player's sensitivity (its own one while the scope is up) and invert scale the turn.
+  const WeaponBasic* weapon = gm->WeaponBasic.get();
+  const Vec2 turn = PlayerSettings::Current(engine().settings()).TurnPerPixel(rotSpeedScalar, weapon && weapon->isAiming);
+  transform().rotate(Vec3(0, dt * currentXSpeed * turn.x, 0));
+  if (GameObject* a = arms.get()) a->transform().rotate(Vec3(-dt * currentYSpeed * turn.y, 0, 0));
 }
 
 void FpsControllerLPFP::ClampLook() {

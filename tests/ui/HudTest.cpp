@@ -186,11 +186,77 @@ TEST_F(Hud, DecliningTheOfferEndsTheHuntWithTheResultPanel) {
   EXPECT_TRUE(shown("GameOverPanel"));
 }
 
-TEST_F(Hud, BackButtonLeavesTheHunt) {
+TEST_F(Hud, BackButtonAsksFirstThenLeavesTheHunt) {
   startHunt();
   tap("Back");
+  EXPECT_FALSE(gm->IsGameOver) << "the back button asks before it ends the hunt";
+  EXPECT_TRUE(shown("PauseMenu/Menu"));
+  EXPECT_EQ(engine->time().timeScale(), 0);
+  tap("PauseMenu/Menu/Frame/Home");
+  EXPECT_EQ(engine->time().timeScale(), 1);
+  EXPECT_FALSE(shown("PauseMenu/Menu"));
   EXPECT_TRUE(gm->IsGameOver);
   EXPECT_TRUE(shown("GameOverPanel"));
+}
+
+TEST_F(Hud, PauseStopsTheClockAndResumeGoesOnWhereItStood) {
+  struct Case {
+    const char* what;
+    std::function<void()> pause;
+  };
+  const Case cases[] = {
+      {"pause button", [&] { tap("PauseMenu/PauseButton"); }},
+      {"escape", [&] {
+         engine->system<InputSystem>().submit(InputEvent::keyDown(Key::Escape));
+         frames(1);
+         engine->system<InputSystem>().submit(InputEvent::keyUp(Key::Escape));
+         frames(1);
+       }},
+      {"losing the window's focus", [&] {
+         engine->applicationPause(true);
+         frames(1);
+         engine->applicationPause(false);
+         frames(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    freshWorld();
+    startHunt();
+    seconds(1);
+    c.pause();
+    EXPECT_TRUE(shown("PauseMenu/Menu")) << c.what;
+    const float stood = engine->time().time();
+    seconds(2);
+    EXPECT_FLOAT_EQ(engine->time().time(), stood) << c.what << ": time stops";
+    tap("PauseMenu/Menu/Frame/Resume");
+    EXPECT_FALSE(shown("PauseMenu/Menu")) << c.what;
+    seconds(1);
+    EXPECT_GT(engine->time().time(), stood + 0.5f) << c.what << ": time goes on";
+    EXPECT_FALSE(gm->IsGameOver) << c.what;
+  }
+}
+
+TEST_F(Hud, EscapeWhileAimingOrDuringAShotDoesNotPause) {
+  startHunt();
+  seconds(1);
+  InputSystem& input = engine->system<InputSystem>();
+  input.submit(InputEvent::pointerDown(screenCentre(*at("TouchSurface"))));
+  frames(1);
+  input.submit(InputEvent::keyDown(Key::Escape));
+  frames(1);
+  EXPECT_FALSE(shown("PauseMenu/Menu")) << "escape while aiming belongs to the shot";
+  input.submit(InputEvent::keyUp(Key::Escape));
+  input.submit(InputEvent::pointerUp(screenCentre(*at("TouchSurface"))));
+  frames(2);
+
+  // A bullet-camera shot runs the frozen clock: the menu waits for its end.
+  gm->isShotMove = true;
+  tap("PauseMenu/PauseButton");
+  EXPECT_FALSE(shown("PauseMenu/Menu"));
+  gm->isShotMove = false;
+  frames(1);
+  EXPECT_TRUE(shown("PauseMenu/Menu"));
+  EXPECT_EQ(engine->time().timeScale(), 0);
 }
 
 TEST_F(Hud, ReadyGoBannerThenTheHelpsAndTheirOneTimePanel) {

@@ -191,6 +191,29 @@ TEST_P(InGameRender, APerfectHuntLightsAllThreeStarsAndCoversWhatIsBehind) {
   EXPECT_EQ(through, 0) << "the bullet offer shows through the result panel";
 }
 
+TEST_P(InGameRender, PauseMenuAndItsSettingsPanelAreDrawn) {
+  startHunt(40, 5);
+  tap("HelpPanel/Close");
+  seconds(1);
+  RgbImage running = frame();
+  tap("PauseMenu/PauseButton");
+  RgbImage paused = frame();
+  save("pause-menu");
+  const glm::ivec4 menu = pixelsOf(*at("PauseMenu/Menu/Frame"));
+  EXPECT_GT(changed(running, paused, menu), pixels(menu) / 2) << "the menu covers its place";
+
+  tap("PauseMenu/Menu/Frame/Settings");
+  RgbImage settings = frame();
+  save("settings-panel");
+  const glm::ivec4 panel = pixelsOf(*at("PauseMenu/Settings/Frame"));
+  EXPECT_GT(changed(paused, settings, panel), pixels(panel) / 3) << "the settings panel is drawn over the menu";
+  for (const char* row : {"Music", "Sound", "Look", "Scoped", "Invert", "Fullscreen", "WindowSize", "FrameRate", "HuntMode"}) {
+    const glm::ivec4 r = pixelsOf(*at(std::string("PauseMenu/Settings/Frame/") + row));
+    EXPECT_TRUE(r.x >= panel.x && r.z <= panel.z && r.y >= panel.y && r.w <= panel.w) << row << " lies inside the panel";
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.z <= GetParam().width && r.w <= GetParam().height) << row << " is on the screen";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, InGameRender, ::testing::Values(Screen{1280, 720}, Screen{2400, 1080}),
                          [](const ::testing::TestParamInfo<Screen>& p) {
                            return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "WeaponWorld.h"
+#include "core/PlayerSettings.h"
 
 namespace ws::test {
 namespace {
@@ -88,6 +89,48 @@ TEST_F(TouchLook, TheViewStopsAtItsLimitsAndTurnsBackAtOnce) {
   }
   EXPECT_LE(fps->maxXValue, 60);
   EXPECT_GE(fps->minXValue, -60);
+}
+
+TEST_F(TouchLook, TheTurnFollowsThePlayersSensitivitiesAndInvert) {
+  struct Case {
+    const char* what;
+    float look, scoped;
+    bool invert, scopeUp;
+    float ratio;  // of the turn with both sensitivities at 1
+  };
+  const Case cases[] = {
+      {"scope up", 1, 0.5f, false, true, 0.5f},
+      {"scope down", 2, 0.5f, false, false, 2},
+      {"inverted", 1, 1, true, true, 1},
+  };
+  loadRig(1000);
+  auto turnBy = [&](const PlayerSettings& p, bool scopeUp) {
+    p.Save(engine->settings(), false);
+    weapon->setEnabled(scopeUp);  // without its weapon the scope stays down
+    weapon->isAiming = false;
+    rig->transform().setLocalEulerAngles(Vec3(0));
+    fps->arms->transform().setLocalEulerAngles(Vec3(0));
+    // The scope comes up a moment after the press; then the drag.
+    finger().press(centre()).wait(15).dragBy(Vec2(60, 30), 6);
+    frames(22);
+    Vec2 turned(yaw(), pitch());
+    release();
+    frames(40);
+    return turned;
+  };
+  for (const Case& c : cases) {
+    PlayerSettings ones;
+    ones.lookSensitivity = ones.scopedSensitivity = 1;
+    const Vec2 base = turnBy(ones, c.scopeUp);
+    ASSERT_GT(base.x, 0.1f) << c.what;
+    PlayerSettings p;
+    p.lookSensitivity = c.look;
+    p.scopedSensitivity = c.scoped;
+    p.invertLook = c.invert;
+    const Vec2 turned = turnBy(p, c.scopeUp);
+    EXPECT_NEAR(turned.x / base.x, c.ratio, 0.02f) << c.what;
+    EXPECT_NEAR(turned.y / base.y, c.invert ? -c.ratio : c.ratio, 0.02f) << c.what;
+  }
 }
 
 TEST_F(TouchLook, LiftingTheFingerStopsTheTurnInTheSameFrame) {

@@ -14,8 +14,10 @@ float AudioSource::now() const { return engine().time().unscaledTime(); }
 
 float AudioSource::appliedPitch() const { return std::clamp(pitch, 0.0f, 3.0f); }
 
+float AudioSource::outputGain() const { return std::clamp(volume, 0.0f, 1.0f) * std::clamp(mixVolume, 0.0f, 1.0f); }
+
 void AudioSource::applySettings(AudioVoice& voice, float volumeScale, bool looping) const {
-  voice.setGain(std::clamp(volume, 0.0f, 1.0f) * std::max(0.0f, volumeScale));
+  voice.setGain(outputGain() * std::max(0.0f, volumeScale));
   voice.setPitch(appliedPitch());
   voice.setLooping(looping);
   voice.setDistances(minDistance, maxDistance);

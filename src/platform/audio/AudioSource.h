@@ -28,6 +28,8 @@ class AudioSource : public Component {
   float spatialBlend = 0;    // 0: heard as is, at the listener; 1: placed in the world
   float minDistance = 1;     // full volume up to here, then falling with distance
   float maxDistance = 500;   // no further fall beyond here
+  // The player's level for this kind of sound (the music's slider), over `volume`.
+  float mixVolume = 1;
 
   // Plays the clip from its start. Nothing happens without a clip.
   void play();
@@ -38,6 +40,8 @@ class AudioSource : public Component {
   // True while the clip or a one-shot plays (not while paused).
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
+  // The gain the clip plays at before the listener volume: volume × mixVolume.
+  float outputGain() const;
   // Plays a clip once over whatever plays, at volume × volumeScale, without changing `clip`.
   void playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);
   // Seconds into the clip.

@@ -6,6 +6,7 @@
 namespace ws {
 
 void Settings::load(const std::filesystem::path& path) {
+  file_ = path;
   if (!std::filesystem::exists(path)) return;
   loadFromJson(Files::readJson(path), path.string());
 }
@@ -43,6 +44,31 @@ double Settings::getNumber(const std::string& key) const {
 bool Settings::getBool(const std::string& key) const {
   Json v = get(key);
   return v.is_boolean() && v.get<bool>();
+}
+
+Json Settings::stored(const std::string& key) const { return values_.contains(key) ? values_[key] : Json(); }
+
+bool Settings::write(const std::vector<std::string>& keys) {
+  if (file_.empty()) return false;
+  std::string error;
+  Json onDisk = Json::object();
+  try {
+    if (std::filesystem::exists(file_)) onDisk = Files::readJson(file_);
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (error.empty() && !onDisk.is_object()) error = "it does not hold a JSON object";
+  if (error.empty()) {
+    for (const std::string& key : keys) onDisk[key] = get(key);
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    if (Files::writeAtomic(file_, onDisk.dump(2) + "\n", &error)) return true;
+  }
+  if (!writeFailureReported_) {
+    writeFailureReported_ = true;
+    logWarning("settings cannot be saved to {} ({}); changes last until the game closes", file_.string(), error);
+  }
+  return false;
 }
 
 void Settings::reportUnknownKeys() {

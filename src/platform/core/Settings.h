@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Files.h"
 
@@ -23,14 +24,24 @@ class Settings {
   double getNumber(const std::string& key) const;
   bool getBool(const std::string& key) const;
   Json get(const std::string& key) const;
+  // The value as the file (or set()) gave it, whatever its kind; null when there is none.
+  Json stored(const std::string& key) const;
   // Logs one warning per undeclared key found in the file.
   void reportUnknownKeys();
+
+  // The file load() was given (whether or not it existed); empty when none was.
+  const std::filesystem::path& file() const { return file_; }
+  // Writes `keys` with their values in force into the file, keeping every other key of the
+  // file as it stands. A file that cannot be written is reported once; false then.
+  bool write(const std::vector<std::string>& keys);
 
  private:
   Json defaults_ = Json::object();
   Json values_ = Json::object();
   std::string source_;
   std::set<std::string> reported_;
+  std::filesystem::path file_;
+  bool writeFailureReported_ = false;
 };
 
 }  // namespace ws

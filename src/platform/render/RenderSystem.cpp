@@ -83,6 +83,10 @@ void RenderSystem::setSize(int w, int h) {
   height_ = std::max(h, 1);
 }
 
+void RenderSystem::setWindowSize(int w, int h) {
+  if (window_) window_->setSize(std::max(w, 1), std::max(h, 1));
+}
+
 void RenderSystem::setFullscreen(bool on) {
   if (window_) window_->setFullscreen(on);
 }

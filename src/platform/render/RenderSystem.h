@@ -63,6 +63,8 @@ class RenderSystem : public EngineSystem {
   int height() const;
   // Offscreen and headless frames take this size; a window takes its own.
   void setSize(int width, int height);
+  // The window's own size (nothing without a window).
+  void setWindowSize(int width, int height);
   void setFullscreen(bool on);
   bool fullscreen() const;
   Window* window() const { return window_.get(); }

@@ -89,6 +89,11 @@ void Window::setFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
 }
 
+void Window::setSize(int width, int height) {
+  if (mode_ != DisplayMode::Window) return;
+  SDL_SetWindowSize(window_, width, height);
+}
+
 void Window::setVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
 void Window::swap() {

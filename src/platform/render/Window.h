@@ -28,6 +28,8 @@ class Window {
   int height() const;
   bool fullscreen() const { return fullscreen_; }
   void setFullscreen(bool on);
+  // A window (not fullscreen) takes this size in points.
+  void setSize(int width, int height);
   void setVsync(bool on);
   void swap();
   SDL_Window* sdlWindow() const { return window_; }

@@ -23,6 +23,7 @@
 #include "platform/ui/UiTweens.h"
 #include "services/AdMgr.h"
 #include "ui/home/UIEventListener.h"
+#include "ui/ingame/PauseMenu.h"
 #include "weapons/WeaponBasic.h"
 
 namespace ws {
@@ -255,7 +256,13 @@ void GameUI::OnSeductionTips() {
 
 void GameUI::OnGameOver() { show(gameOverPanel, true); }
 
-void GameUI::OnBackClick(GameObject*) { GameManager::Get()->Exit(); }
+void GameUI::OnBackClick(GameObject*) {
+  // Leaving asks first: the pause menu offers to go on or to leave.
+  if (PauseMenu* menu = gameObject().getComponentInChildren<PauseMenu>(true))
+    menu->Pause();
+  else
+    GameManager::Get()->Exit();
+}
 
 void GameUI::OnHintClick(GameObject*) {
   GameManager::Get()->PlayClick();

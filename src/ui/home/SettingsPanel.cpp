@@ -1,0 +1,169 @@
+#include "ui/home/SettingsPanel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "audio/AudioMgr.h"
+#include "core/GameManager.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+
+namespace ws {
+
+namespace {
+
+std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; }
+
+std::string times(float v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f\u00d7", v);
+  return text;
+}
+
+void setText(const Ref<Text>& t, const std::string& s) {
+  if (Text* text = t.get()) text->text = s;
+}
+
+void onClick(const Ref<GameObject>& go, std::function<void()> fn) {
+  if (GameObject* o = go.get())
+    if (Button* b = o->getComponent<Button>()) b->onClick.addListener(std::move(fn));
+}
+
+std::string modeLabel(const std::string& mode) { return mode == "realistic" ? "Realistic" : "Classic"; }
+
+std::string sizeLabel(const std::string& name) {
+  const PlayerSettings::WindowSize& w = PlayerSettings::FindWindowSize(name);
+  return std::to_string(w.width) + " \u00d7 " + std::to_string(w.height);
+}
+
+}  // namespace
+
+void SettingsPanel::awake() {
+  values_ = PlayerSettings::Current(engine().settings());
+  Listen();
+  ShowValues();
+}
+
+void SettingsPanel::Open() {
+  values_ = PlayerSettings::Current(engine().settings());
+  gameObject().setActive(true);
+  ShowValues();
+}
+
+void SettingsPanel::Close() {
+  values_.Save(engine().settings(), true);
+  gameObject().setActive(false);
+}
+
+bool SettingsPanel::IsOpen() const { return gameObject().activeInHierarchy(); }
+
+void SettingsPanel::Listen() {
+  if (listening_) return;
+  listening_ = true;
+  Ref<SettingsPanel> self(this);
+  auto slider = [self](const Ref<Slider>& s, float PlayerSettings::*field) {
+    if (Slider* sl = s.get())
+      sl->onValueChanged.addListener([self, field](float v) {
+        if (!self) return;
+        self->values_.*field = v;
+        self->Changed();
+      });
+  };
+  slider(musicSlider, &PlayerSettings::musicVolume);
+  slider(soundSlider, &PlayerSettings::soundVolume);
+  slider(lookSlider, &PlayerSettings::lookSensitivity);
+  slider(scopedSlider, &PlayerSettings::scopedSensitivity);
+  auto toggle = [self](const Ref<Toggle>& t, bool PlayerSettings::*field) {
+    if (Toggle* tg = t.get())
+      tg->onValueChanged.addListener([self, field](bool on) {
+        if (!self) return;
+        self->values_.*field = on;
+        self->Changed();
+      });
+  };
+  toggle(invertToggle, &PlayerSettings::invertLook);
+  toggle(fullscreenToggle, &PlayerSettings::fullscreen);
+  toggle(frameRateToggle, &PlayerSettings::showFrameRate);
+  onClick(windowSizeButton, [self] {
+    if (self) self->NextWindowSize();
+  });
+  onClick(huntModeButton, [self] {
+    if (self) self->NextHuntMode();
+  });
+  onClick(closeButton, [self] {
+    if (self) self->Close();
+  });
+}
+
+void SettingsPanel::ShowValues() {
+  auto slider = [](const Ref<Slider>& s, float v) {
+    if (Slider* sl = s.get()) sl->setValueWithoutNotify(v);
+  };
+  slider(musicSlider, values_.musicVolume);
+  slider(soundSlider, values_.soundVolume);
+  slider(lookSlider, values_.lookSensitivity);
+  slider(scopedSlider, values_.scopedSensitivity);
+  auto toggle = [](const Ref<Toggle>& t, bool on) {
+    if (Toggle* tg = t.get()) tg->setIsOnWithoutNotify(on);
+  };
+  toggle(invertToggle, values_.invertLook);
+  toggle(fullscreenToggle, values_.fullscreen);
+  toggle(frameRateToggle, values_.showFrameRate);
+  setText(musicValue, percent(values_.musicVolume));
+  setText(soundValue, percent(values_.soundVolume));
+  setText(lookValue, times(values_.lookSensitivity));
+  setText(scopedValue, times(values_.scopedSensitivity));
+  setText(windowSizeText, sizeLabel(values_.windowSize));
+  setText(huntModeText, modeLabel(values_.huntMode));
+}
+
+void SettingsPanel::Changed() {
+  // In memory at once (the look reads it every frame); the file is written on closing.
+  values_.Save(engine().settings(), false);
+  ApplyVolumes();
+  ApplyDisplay();
+  ShowValues();
+}
+
+void SettingsPanel::ApplyVolumes() {
+  if (AudioMgr* audio = AudioMgr::_instance) audio->SetPlayerVolumes(values_.musicVolume, values_.soundVolume);
+}
+
+void SettingsPanel::ApplyDisplay() {
+  RenderSystem* render = engine().findSystem<RenderSystem>();
+  if (render && render->fullscreen() != values_.fullscreen) render->setFullscreen(values_.fullscreen);
+}
+
+void SettingsPanel::ApplyWindowSize() {
+  RenderSystem* render = engine().findSystem<RenderSystem>();
+  const PlayerSettings::WindowSize& size = PlayerSettings::FindWindowSize(values_.windowSize);
+  if (render) render->setWindowSize(size.width, size.height);
+}
+
+void SettingsPanel::NextWindowSize() {
+  const auto& sizes = PlayerSettings::WindowSizes();
+  auto it = std::find_if(sizes.begin(), sizes.end(),
+                         [this](const PlayerSettings::WindowSize& w) { return w.name == values_.windowSize; });
+  size_t next = it == sizes.end() ? 0 : (static_cast<size_t>(it - sizes.begin()) + 1) % sizes.size();
+  values_.windowSize = sizes[next].name;
+  GameManager::Get()->PlayClick();
+  Changed();
+  ApplyWindowSize();
+}
+
+void SettingsPanel::NextHuntMode() {
+  const auto& modes = PlayerSettings::HuntModes();
+  auto it = std::find(modes.begin(), modes.end(), values_.huntMode);
+  size_t next = it == modes.end() ? 0 : (static_cast<size_t>(it - modes.begin()) + 1) % modes.size();
+  values_.huntMode = modes[next];
+  GameManager::Get()->PlayClick();
+  Changed();
+}
+
+}  // namespace ws
