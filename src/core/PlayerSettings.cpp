@@ -114,16 +114,26 @@ PlayerSettings PlayerSettings::Load(Settings& s) {
 }
 
 PlayerSettings PlayerSettings::Current(const Settings& s) {
+  // A settings store where nobody declared the keys (a bare engine) gives the defaults.
   PlayerSettings p;
-  p.musicVolume = static_cast<float>(s.getNumber(kMusicVolume));
-  p.soundVolume = static_cast<float>(s.getNumber(kSoundVolume));
-  p.lookSensitivity = static_cast<float>(s.getNumber(kLookSensitivity));
-  p.scopedSensitivity = static_cast<float>(s.getNumber(kScopedSensitivity));
-  p.invertLook = s.getBool(kInvertLook);
-  p.fullscreen = s.getBool(kFullscreen);
-  p.windowSize = s.getString(kWindowSize);
-  p.showFrameRate = s.getBool(kShowFrameRate);
-  p.huntMode = s.getString(HuntMode::kKey);
+  auto number = [&s](const char* key, float& out) {
+    if (Json v = s.get(key); v.is_number()) out = v.get<float>();
+  };
+  auto flag = [&s](const char* key, bool& out) {
+    if (Json v = s.get(key); v.is_boolean()) out = v.get<bool>();
+  };
+  auto text = [&s](const char* key, std::string& out) {
+    if (Json v = s.get(key); v.is_string()) out = v.get<std::string>();
+  };
+  number(kMusicVolume, p.musicVolume);
+  number(kSoundVolume, p.soundVolume);
+  number(kLookSensitivity, p.lookSensitivity);
+  number(kScopedSensitivity, p.scopedSensitivity);
+  flag(kInvertLook, p.invertLook);
+  flag(kFullscreen, p.fullscreen);
+  text(kWindowSize, p.windowSize);
+  flag(kShowFrameRate, p.showFrameRate);
+  text(HuntMode::kKey, p.huntMode);
   return p;
 }
 
