@@ -35,9 +35,28 @@ int App::run(int argc, char** argv) {
   playCmd->add_option("--height", play.height, "Window height in pixels")->check(CLI::Range(64, 16384));
   playCmd->add_flag("--fullscreen", play.fullscreen, "Start in fullscreen (F11 switches)");
 
+  playCmd->add_option("--record", play.record, "Write a replay of this run (seed, settings, profile, every input)");
+  playCmd->add_option("--replay", play.replay, "Play a replay back (in a window, --offscreen or --headless)")
+      ->check(CLI::ExistingFile);
+  playCmd->get_option("--record")->excludes("--replay");
+
   SimOptions sim;
-  auto* simCmd = cli.add_subcommand("sim", "The bot hunts round after round without rendering, then sums up");
-  simCmd->add_option("--rounds", sim.rounds, "Rounds to play")->check(CLI::Range(1, 1000));
+  auto* simCmd = cli.add_subcommand("sim", "The balance simulator: the bot hunts levels without rendering, then sums up");
+  auto* levelOpt = simCmd->add_option("--level", sim.level, "The level to hunt")->check(CLI::PositiveNumber);
+  simCmd->add_option("--sweep", sim.sweep, "Levels FROM..TO, each hunted in turn")->excludes(levelOpt);
+  simCmd->add_option("--hunts", sim.hunts, "Hunts per level (and skill)")->check(CLI::Range(1, 100000));
+  simCmd->add_option("--player-level", sim.playerLevel, "The profile's level (default: each level's own)")
+      ->check(CLI::PositiveNumber);
+  simCmd->add_option("--damage-level", sim.damageLevel, "The damage upgrade's level")->check(CLI::Range(0, 15));
+  simCmd->add_option("--gold-level", sim.goldLevel, "The gold upgrade's level")->check(CLI::Range(0, 15));
+  simCmd->add_option("--weapon", sim.weapon, "The weapon's ID (default: the starting weapon)")->check(CLI::PositiveNumber);
+  simCmd->add_option("--skill", sim.skills,
+                     "novice, average (default), expert or AIM,REACTION,DECLINE (aim error in degrees, reaction in "
+                     "seconds, chance to turn down an offer); repeat it to compare players");
+  simCmd->add_option("--jobs", sim.jobs, "Worker processes (default: the number of cores)")->check(CLI::Range(1, 1024));
+  simCmd->add_option("--csv", sim.csv, "Write the figures of every level to this CSV file");
+  simCmd->add_option("--report", sim.report, "Write the CSV, a chart (SVG) and a summary (Markdown) into this folder");
+  simCmd->add_option("--record-dir", sim.recordDir, "Keep the replay of every hunt in this folder");
 
   auto* profileCmd = cli.add_subcommand("profile", "The save file");
   profileCmd->require_subcommand(1);
@@ -53,6 +72,7 @@ int App::run(int argc, char** argv) {
 
   cli.require_subcommand(0, 1);
   CLI11_PARSE(cli, argc, argv);
+  for (int i = 0; i < argc; ++i) sim.command += (i ? " " : "") + std::string(i ? argv[i] : "wildscope");
   Log::init(app.logLevel);
   try {
     if (*simCmd) return SimCommand(app, sim).run();

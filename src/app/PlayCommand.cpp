@@ -4,9 +4,15 @@
 #include <ctime>
 #include <iostream>
 
+#include <spdlog/fmt/fmt.h>
+
 #include "app/FrameClock.h"
 #include "app/GameModules.h"
 #include "app/QuitSignal.h"
+#include "app/ReplayReader.h"
+#include "app/RunSession.h"
+#include "platform/input/InputSystem.h"
+#include "platform/runtime/Clock.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Paths.h"
 #include "platform/render/RenderSystem.h"
@@ -20,6 +26,8 @@ namespace {
 
 constexpr float kStepOfDemo = 1.0f / 60.0f;
 constexpr int kFramesAfterRound = 120;
+// An offscreen replay keeps a picture every this many frames.
+constexpr int kReplayPictureFrames = 300;
 
 bool displayAvailable() {
   const char* x = std::getenv("DISPLAY");
@@ -49,9 +57,11 @@ RenderConfig renderConfig(DisplayMode mode, const PlayOptions& play) {
 
 int PlayCommand::run() {
   QuitSignal::install();
+  if (!play_.replay.empty()) return runReplay();
   bool demo = app_.headless || app_.offscreen;
   Engine engine;
-  GameModules::prepare(engine, app_, demo || app_.fixedDt > 0);
+  // A recording loads scenes by frame, as its replay will.
+  GameModules::prepare(engine, app_, demo || app_.fixedDt > 0 || !play_.record.empty());
   RenderSystem& render = engine.system<RenderSystem>();
 
   if (app_.headless) return runDemo(engine, DisplayMode::Headless);
@@ -77,6 +87,7 @@ int PlayCommand::run() {
 
 int PlayCommand::runWindow(Engine& engine) {
   engine.system<AudioSystem>().open(AudioConfig{AudioOutput::Device, "", ""});
+  if (!startRecording(engine, app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo)) return 1;
   engine.scenes().loadScene("StartScene");
   DemoHunter hunter(engine);
   FrameClock clock;
@@ -87,6 +98,7 @@ int PlayCommand::runWindow(Engine& engine) {
     // The bot's round is over: show the home screen a moment, then close.
     if (play_.autoplay && hunter.done() && ++afterRound > kFramesAfterRound) break;
     float dt = app_.fixedDt > 0 ? app_.fixedDt : clock.tick();
+    beforeRecordedStep(frame, dt);
     engine.step(dt);
     if (engine.quitRequested() || QuitSignal::received()) break;
     clock.pace(engine.time().targetFrameRate());
@@ -94,6 +106,7 @@ int PlayCommand::runWindow(Engine& engine) {
   }
   // Closing the window (or a quit signal) writes the profile.
   engine.applicationQuit();
+  finishRecording(recordFrame_ + 1);
   engine.system<AudioSystem>().close();
   if (play_.autoplay) std::cout << hunter.summary() << std::endl;
   return 0;
@@ -119,6 +132,8 @@ int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
   bool recording = pictures && audio.open({AudioOutput::Recording, "", folder / "sound.wav"}) == AudioOutput::Recording;
   if (pictures || recording) std::cout << "Pictures and sound of the demo hunt go to " << folder.string() << std::endl;
 
+  const float dt = app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo;
+  if (!startRecording(engine, dt)) return 1;
   engine.scenes().loadScene("StartScene");
   DemoHunter hunter(engine);
   int picture = 0;
@@ -127,21 +142,128 @@ int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
     std::filesystem::path file = folder / (std::to_string(++picture) + "-" + moment + ".png");
     render.capturePng(file);
   };
-  const float dt = app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo;
   const int limit = play_.frames > 0 ? play_.frames : kDemoFrameLimit;
   FrameClock clock;
   for (int frame = 0; frame < limit && !hunter.done(); ++frame) {
     clock.tick();
     hunter.beforeFrame();
+    beforeRecordedStep(frame, dt);
     engine.step(dt);
     if (engine.quitRequested() || QuitSignal::received()) break;
     if (recording) clock.pace(static_cast<int>(1 / dt + 0.5f));
   }
   if (!hunter.done()) hunter.stop(QuitSignal::received() || engine.quitRequested() ? "asked to quit" : "out of time");
   engine.applicationQuit();
+  finishRecording(recordFrame_ + 1);
   audio.close();
   std::cout << hunter.summary() << std::endl;
   return hunter.round().finished ? 0 : 1;
+}
+
+bool PlayCommand::startRecording(Engine& engine, float dt) {
+  if (play_.record.empty()) return true;
+  // The game reads the wall clock through a simulated one from here on, so a replay reads the
+  // same dates and times.
+  recordClock_ = std::make_unique<SimulatedClock>(engine, engine.system<Clock>().now());
+  recorder_ = std::make_unique<ReplayWriter>();
+  std::string why;
+  if (!recorder_->open(play_.record, RunSession::startOfRecording(engine, app_.seed, dt), &why)) {
+    std::cerr << "The replay " << play_.record << " " << why << "." << std::endl;
+    return false;
+  }
+  recordOutcome_ = std::make_unique<RunOutcome>(engine);
+  engine.system<InputSystem>().setArrivalObserver(
+      [this](const std::vector<InputEvent>& events) { recorder_->frame(recordFrame_, recordDt_, events); });
+  return true;
+}
+
+void PlayCommand::beforeRecordedStep(int frame, float dt) {
+  if (!recorder_) return;
+  if (frame > 0) recordOutcome_->look();
+  recordFrame_ = frame;
+  recordDt_ = dt;
+  recordClock_->advance(dt);
+}
+
+void PlayCommand::finishRecording(int frames) {
+  if (!recorder_) return;
+  recordOutcome_->look();
+  recorder_->finish(recordOutcome_->outcome(frames));
+  std::cout << "Replay written to " << play_.record << std::endl;
+}
+
+int PlayCommand::runReplay() {
+  Replay replay;
+  try {
+    replay = ReplayReader::read(play_.replay);
+  } catch (const ReplayError& e) {
+    std::cerr << "The replay cannot be played: " << e.what() << std::endl;
+    return 2;
+  }
+  const std::string display = app_.headless ? "headless" : app_.offscreen || !displayAvailable() ? "offscreen" : "window";
+  // Unless a data folder is named, a replay plays on a profile of its own: the player's is never touched.
+  const bool ownFolder = app_.dataDir.empty();
+  const std::filesystem::path dataDir = ownFolder ? RunSession::freshFolder("wildscope-replay-") : Paths::dataDir(app_.dataDir);
+  const std::filesystem::path pictures =
+      !play_.shots.empty() ? std::filesystem::path(play_.shots) : Paths::dataDir("") / ("replay-" + timeStamp());
+  const int last = replay.outcome ? replay.outcome->frames
+                                  : replay.frames.empty() ? 0 : replay.frames.rbegin()->first + 1;
+  Replay::Outcome outcome;
+  {
+    Engine engine;
+    RunSession session(engine, dataDir, replay.start, display);
+    RenderSystem& render = engine.system<RenderSystem>();
+    const bool window = render.mode() == DisplayMode::Window;
+    const bool shots = render.mode() == DisplayMode::Offscreen;
+    InputSystem& input = engine.system<InputSystem>();
+    input.setReadDesktop(false);  // only the recording's input
+    if (window) engine.system<AudioSystem>().open(AudioConfig{AudioOutput::Device, "", ""});
+    std::error_code ec;
+    if (shots) {
+      std::filesystem::create_directories(pictures, ec);
+      std::cout << "Pictures of the replay go to " << pictures.string() << std::endl;
+    }
+    FrameClock clock;
+    clock.tick();
+    for (int frame = 0; frame < last; ++frame) {
+      float dt = replay.start.dt;
+      if (auto it = replay.frames.find(frame); it != replay.frames.end()) {
+        if (it->second.dt) dt = *it->second.dt;
+        for (const InputEvent& e : it->second.events) input.submit(e);
+      }
+      session.step(dt);
+      if (shots && (frame % kReplayPictureFrames == 0 || frame + 1 == last))
+        render.capturePng(pictures / fmt::format("{:06}.png", frame));
+      if (QuitSignal::received() || engine.quitRequested()) break;
+      if (window) {
+        clock.pace(static_cast<int>(1 / std::max(dt, 1e-3f) + 0.5f));
+        clock.tick();
+      }
+    }
+    engine.applicationQuit();
+    if (window) engine.system<AudioSystem>().close();
+    outcome = session.outcome();
+  }
+  if (ownFolder) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+  std::string said = fmt::format("level {}, score {}, {} kills, {} stars, {} gold", outcome.level, outcome.score,
+                                 outcome.kills, outcome.stars, outcome.gold);
+  if (!replay.outcome) {
+    std::cout << "Replay " << play_.replay << ": " << said << " (the recording has no outcome to compare)" << std::endl;
+    return 0;
+  }
+  outcome.frames = replay.outcome->frames;
+  if (outcome == *replay.outcome) {
+    std::cout << "Replay " << play_.replay << ": " << said << ", as recorded" << std::endl;
+    return 0;
+  }
+  const Replay::Outcome& r = *replay.outcome;
+  std::cout << "Replay " << play_.replay << " came out differently: " << said << "; recorded level " << r.level
+            << ", score " << r.score << ", " << r.kills << " kills, " << r.stars << " stars, " << r.gold << " gold"
+            << (outcome.profile != r.profile ? ", and the profile differs" : "") << std::endl;
+  return 1;
 }
 
 }  // namespace ws

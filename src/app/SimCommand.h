@@ -1,22 +1,47 @@
 #pragma once
-// `wildscope sim`: the bot hunts round after round, headless and fixed-step, on a profile of its
-// own (a fresh one in a temporary folder unless --data-dir names one), and sums up.
+// `wildscope sim`: the balance simulator. The bot hunts every level asked for, a number of times
+// at each skill, each hunt in an engine and profile of its own, headless, fixed-step and never
+// waiting on a clock; worker processes share the hunts out and the results are put back in a
+// fixed order, so the same seed gives the same figures whatever the number of workers. Prints a
+// table per level; writes the CSV, a chart and a summary when asked.
+#include <string>
+#include <vector>
+
 #include "app/AppOptions.h"
+#include "app/SimHunt.h"
+#include "ui/home/BotSkill.h"
 
 namespace ws {
 
 struct SimOptions {
-  int rounds = 3;
+  int level = 0;       // one level, or
+  std::string sweep;   // "FROM..TO"
+  int hunts = 10;      // per level and skill
+  int playerLevel = 0;  // 0: each level's own number
+  int damageLevel = 0;
+  int goldLevel = 0;
+  int weapon = 0;  // 0: the starting weapon
+  std::vector<std::string> skills;  // presets or "AIM,REACTION,DECLINE"; none: average
+  int jobs = 0;                     // 0: the number of cores
+  std::string csv;
+  std::string report;
+  std::string recordDir;
+  std::string command;  // the command line, for the report
 };
 
 class SimCommand {
  public:
-  static constexpr int kFramesPerRound = 60 * 60 * 10;
-
-  SimCommand(AppOptions app, SimOptions sim) : app_(std::move(app)), sim_(sim) {}
+  SimCommand(AppOptions app, SimOptions sim) : app_(std::move(app)), sim_(std::move(sim)) {}
   int run();
 
+  // The hunts of a run in their fixed order (skill, then level, then hunt); empty with `why`
+  // when the options do not make sense.
+  std::vector<HuntSpec> plan(std::string* why) const;
+
  private:
+  bool levelRange(int& from, int& to, std::string* why) const;
+  std::vector<BotSkill> skills(std::string* why) const;
+
   AppOptions app_;
   SimOptions sim_;
 };

@@ -13,46 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameRunner.h"
 #include "platform/core/Files.h"
 
 namespace ws::test {
 
 namespace {
-
-std::filesystem::path executable() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "wildscope";
-}
-
-struct GameRun {
-  int status = -1;
-  std::string out;
-};
-
-// Runs the game with `args` (no shell: the arguments go as they are) and collects its output.
-GameRun runGame(const std::vector<std::string>& args) {
-  // One file per test process: ctest runs the cases side by side.
-  std::filesystem::path outFile =
-      std::filesystem::path(testing::TempDir()) / ("wildscope-cli-out-" + std::to_string(::getpid()) + ".txt");
-  pid_t pid = fork();
-  if (pid == 0) {
-    FILE* f = std::freopen(outFile.c_str(), "w", stdout);
-    (void)f;
-    std::vector<char*> argv;
-    std::string exe = executable().string();
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (std::string& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
-  }
-  GameRun r;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = Files::readText(outFile).value_or("");
-  return r;
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;

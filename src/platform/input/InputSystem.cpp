@@ -50,9 +50,16 @@ void InputSystem::inputStep() {
   queued_.clear();
   if (readDesktop_) SdlInputSource::poll(events);
   scripted_.nextFrame(mouse_, events);
+  if (arrivals_) {
+    std::vector<InputEvent> arrived(events.begin() + static_cast<std::ptrdiff_t>(std::min(carried_, events.size())),
+                                    events.end());
+    arrivals_(arrived);
+  }
+  carried_ = 0;
   for (size_t i = 0; i < events.size(); ++i)
     if (!takeEvent(events[i])) {
       queued_.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
+      carried_ = queued_.size();
       break;
     }
 

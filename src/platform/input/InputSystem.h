@@ -15,6 +15,7 @@
 // Events are taken in order each frame; a press and its release that arrive within one frame
 // are seen on two frames, so no press is ever missed.
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ class InputSystem : public EngineSystem {
   ScriptedInput& scripted() { return scripted_; }
   // Reads the desktop's events when a window is open (on by default).
   void setReadDesktop(bool on) { readDesktop_ = on; }
+  // Shown each frame the events that arrived since the last one (submitted, desktop and
+  // scripted, in the order they are taken), before they are taken: what a recording keeps.
+  // Submitting the same events before the same frames plays the input back exactly.
+  void setArrivalObserver(std::function<void(const std::vector<InputEvent>&)> observer) {
+    arrivals_ = std::move(observer);
+  }
 
   Vec2 mousePosition() const { return mouse_; }
   Vec2 mouseDelta() const { return mouse_ - mouseAtFrameStart_; }
@@ -106,7 +113,9 @@ class InputSystem : public EngineSystem {
   Engine& engine_;
   ScriptedInput scripted_;
   std::vector<InputEvent> queued_;
+  size_t carried_ = 0;  // events of queued_ left over from an earlier frame
   bool readDesktop_ = true;
+  std::function<void(const std::vector<InputEvent>&)> arrivals_;
 
   Vec2 mouse_{0}, mouseAtFrameStart_{0}, scroll_{0};
   std::array<bool, kMouseButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};

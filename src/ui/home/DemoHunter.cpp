@@ -18,11 +18,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AdsPage.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SnappingList.h"
 #include "platform/ui/UiSystem.h"
 #include "services/GoogleInAppReview.h"
 #include "ui/home/Home.h"
 #include "ui/home/StartScene.h"
+#include "ui/home/StorePanel.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
 #include "weapons/BoltActionSniperScriptLPFP.h"
@@ -49,6 +52,10 @@ constexpr int kSettledFrames = 4;
 constexpr float kScopeTime = 0.6f;
 // Seconds after "play" before the hunt is on (the ready-go banner).
 constexpr float kReadyTime = 2.5f;
+// A skilled hunter watches at most this many advertisements for bullets in one level.
+constexpr int kMostBulletOffersTaken = 2;
+// Seconds it waits for the double-gold advertisement before it collects the plain reward.
+constexpr float kDoubleOfferPatience = 3;
 
 float wrapDegrees(float a) {
   while (a > 180) a -= 360;
@@ -89,6 +96,27 @@ std::string DemoHunter::summary() const {
                      round_.stars, round_.stars == 1 ? "" : "s", round_.goldWon);
 }
 
+void DemoHunter::setSkill(const BotSkill& skill, uint64_t seed) {
+  skill_ = skill;
+  chance_.seed(seed);
+}
+
+bool DemoHunter::Reacted() const { return !skill_ || engine_.time().unscaledTime() >= readyAt_; }
+
+void DemoHunter::ReactLater() {
+  if (skill_) readyAt_ = engine_.time().unscaledTime() + skill_->reactionSeconds;
+}
+
+bool DemoHunter::Takes() { return chance_.value() >= skill_->declineChance; }
+
+float DemoHunter::AimMiss() {
+  if (!skill_ || skill_->aimErrorDegrees <= 0) return 0;
+  // Box-Muller: a normal draw from two uniform ones, the same on every machine.
+  float u1 = std::max(chance_.value(), 1e-7f);
+  float u2 = chance_.value();
+  return skill_->aimErrorDegrees * std::sqrt(-2 * std::log(u1)) * std::cos(2 * glm::pi<float>() * u2);
+}
+
 void DemoHunter::beforeFrame() {
   if (done()) return;
   if (engine_.time().unscaledTime() - stageStart_ > kStageLimit) {
@@ -127,6 +155,9 @@ void DemoHunter::nextRound() {
   round_ = Round{};
   pressing_ = false;
   askedForBullets_ = false;
+  bulletOffersTaken_ = 0;
+  askedDouble_ = false;
+  tally_.clear();
   Enter(Stage::Home);
 }
 
@@ -154,6 +185,46 @@ bool DemoHunter::ClosePopups() {
   return false;
 }
 
+bool DemoHunter::ChoosingLevel(Home& home, bool panelOpen) {
+  GameManager* gm = GameManager::Get();
+  StorePanel* store = home.StorePanel.get();
+  SnappingList* list = store ? store->list.get() : nullptr;
+  if (wantedLevel_ <= 0 || !list) return false;
+  GameObject* panel = home.levelPanel.get();
+  const bool panelClosed = !shown(panel) || panel->transform().localScale().x < 0.001f;
+  const bool settling = list->isDragging() || list->isSnapping() || engine_.scenes().loading() ||
+                        (store->bgMask && shown(&store->bgMask->gameObject()));
+  if (list->currentSnapIndex() == wantedLevel_ && gm->level == wantedLevel_) {
+    // There: open the level panel again once the ground has loaded, then play as usual.
+    if (settling) return true;
+    if (panelClosed && home._start_btn) {
+      Tap(*home._start_btn);
+      return true;
+    }
+    return false;
+  }
+  // The level panel covers the list: put it away first.
+  if (!panelClosed) {
+    if (panelOpen && !ClosePopups() && home.Close_bnt) Tap(*home.Close_bnt);
+    return true;
+  }
+  if (settling) return true;
+  // Drag the list by whole entries, at most three at a time, and hold still before letting go
+  // so that it does not coast.
+  GameObject* entry = list->shownEntryNamed(list->currentSnapIndex());
+  if (!entry) return true;
+  Vec3 e[4], l[4];
+  RectTransform::of(*entry).worldCorners(e);
+  RectTransform::of(list->gameObject()).worldCorners(l);
+  float width = e[2].x - e[0].x;
+  float pitch = width + list->itemSpacing * width / std::max(list->itemSize, 1.0f);
+  int entries = std::clamp(wantedLevel_ - list->currentSnapIndex(), -3, 3);
+  Vec2 from((l[0].x + l[2].x) * 0.5f, (l[0].y + l[2].y) * 0.5f);
+  engine_.system<InputSystem>().scripted().press(from).dragBy(Vec2(-pitch * static_cast<float>(entries), 0), 12).wait(6)
+      .release().wait(2);
+  return true;
+}
+
 void DemoHunter::Loading() {
   if (!engine_.system<InputSystem>().scripted().idle()) return;
   StartScene* start = engine_.findObjectOfType<StartScene>();
@@ -172,7 +243,7 @@ void DemoHunter::AtHome() {
   if (!home) return;
   GameObject* panel = home->levelPanel.get();
   bool open = shown(panel) && panel->transform().localScale().x > 0.999f && !shown(home->Mask_input.get());
-  if (!open || ClosePopups()) return;
+  if (ChoosingLevel(*home, open) || !open || ClosePopups()) return;
   if (engine_.scenes().loading()) return;
   Moment("home", tookHome_);
   GameManager* gm = GameManager::Get();
@@ -180,17 +251,27 @@ void DemoHunter::AtHome() {
   goldBefore_ = SaveManangr::Get()->PlayerInfo.gold;
   Tap(*home->Play_Btn);
   huntStart_ = engine_.time().unscaledTime();
+  huntClockStart_ = engine_.time().time();
   Enter(Stage::Hunt);
 }
 
 void DemoHunter::Hunting() {
   GameManager* gm = GameManager::Get();
   ScriptedInput& input = engine_.system<InputSystem>().scripted();
+  tally_.look();
+  round_.animals = tally_.animals();
+  round_.hits = tally_.hits();
+  round_.kills = tally_.kills();
   if (auto* panel = engine_.findObjectOfType<GameOver_UIPanel>()) {
     (void)panel;
     if (pressing_ && input.idle()) input.release();
     pressing_ = false;
+    round_.huntSeconds = engine_.time().time() - huntClockStart_;
+    // The level also ends by itself on the last bullet when no more are offered.
+    if (WeaponBasic* weapon = gm->WeaponBasic.get(); weapon && weapon->currentAmmo <= 0 && gm->score < gm->LevelmaxScore)
+      round_.outOfAmmo = true;
     Enter(Stage::Result);
+    ReactLater();
     return;
   }
   if (gm->IsGameOver) return;  // the result panel is on its way
@@ -216,11 +297,17 @@ void DemoHunter::Hunting() {
   // Out of bullets, with a full load offered for an advertisement: watch it once; offered again
   // (or with no advertisement to show) decline, and the level ends.
   if (hud && shown(hud->_adAddBulletPanel.get())) {
-    const char* answer = askedForBullets_ ? "NO" : "GetAd";
+    if (!Reacted()) return;
+    bool take = skill_ ? bulletOffersTaken_ < kMostBulletOffersTaken && !askedForBullets_ && Takes() : !askedForBullets_;
+    const char* answer = take ? "GetAd" : "NO";
+    if (take) ++bulletOffersTaken_;
+    if (!take) round_.outOfAmmo = true;
     askedForBullets_ = true;
+    ReactLater();
     if (Transform* button = hud->_adAddBulletPanel->transform().find(answer)) Tap(button->gameObject());
     return;
   }
+  askedForBullets_ = false;
 
   WeaponBasic* weapon = gm->WeaponBasic.get();
   Camera* camera = weaponCamera(weapon);
@@ -229,7 +316,8 @@ void DemoHunter::Hunting() {
   if (!target) return;
 
   if (!pressing_) {
-    if (weapon->isReloading || weapon->currentAmmo <= 0) return;
+    if (weapon->isReloading || weapon->currentAmmo <= 0 || !Reacted()) return;
+    aimMiss_ = Vec2(AimMiss(), AimMiss());
     input.press(ScreenCentre());
     pressing_ = true;
     pressedAt_ = engine_.time().unscaledTime();
@@ -245,19 +333,22 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
   FpsControllerLPFP* body = gm->fpsControllerLPFP.get();
   Vec3 forward = camera.transform().forward();
   Vec3 toTarget = aimPoint(target) - camera.transform().position();
-  float yawError = wrapDegrees(headingOf(toTarget) - headingOf(forward));
-  float pitchError = elevationOf(toTarget) - elevationOf(forward);
+  float yawError = wrapDegrees(headingOf(toTarget) + aimMiss_.x - headingOf(forward));
+  float pitchError = elevationOf(toTarget) + aimMiss_.y - elevationOf(forward);
 
   bool aimed = std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance;
   settledFrames_ = aimed ? settledFrames_ + 1 : 0;
   bool scopeUp = engine_.time().unscaledTime() - pressedAt_ >= kScopeTime;
   WeaponBasic* weapon = gm->WeaponBasic.get();
   bool ready = weapon && !weapon->isReloading && !weapon->isInspecting && weapon->currentAmmo > 0;
-  if (settledFrames_ >= kSettledFrames && scopeUp && ready && AimRayHits(camera, target)) {
+  // Playing as well as it can, it fires only when the shot will hit; a skilled hunter fires
+  // where its (straying) aim has settled.
+  if (settledFrames_ >= kSettledFrames && scopeUp && ready && (skill_ || AimRayHits(camera, target))) {
     Moment("scope", tookScope_);
     input.release();
     pressing_ = false;
     ++round_.shots;
+    ReactLater();
     return;
   }
 
@@ -307,16 +398,32 @@ bool DemoHunter::AimRayHits(const Camera& camera, const AINPC& target) const {
 void DemoHunter::AtResult() {
   if (!engine_.system<InputSystem>().scripted().idle()) return;
   GameOver_UIPanel* panel = engine_.findObjectOfType<GameOver_UIPanel>();
-  if (!panel) return;
-  // An interstitial may cover the panel after collecting; it ends by itself.
-  if (auto* ad = engine_.findObjectOfType<AdsPage>(); ad && !ad->ended()) return;
-  if (!panel->IsExit || !panel->Get_btn) return;
+  if (!panel) {
+    // The double-gold advertisement paid out and the panel left by itself.
+    if (askedDouble_) Enter(Stage::Returning);
+    return;
+  }
+  // An interstitial may cover the panel after collecting, or the double-gold advertisement
+  // plays; either ends by itself.
+  if (auto* ad = engine_.findObjectOfType<AdsPage>(); ad && !ad->ended()) {
+    askedDoubleAt_ = engine_.time().unscaledTime();
+    return;
+  }
+  if (!panel->IsExit || !panel->Get_btn || !Reacted()) return;
   Moment("result", tookResult_);
   GameManager* gm = GameManager::Get();
   round_.score = gm->score;
   round_.target = gm->LevelmaxScore;
   round_.stars = panel->starcount;
   round_.reward = panel->rewardGold;
+  if (skill_ && !askedDouble_ && panel->Double_btn && shown(panel->Double_btn.get()) && Takes()) {
+    askedDouble_ = true;
+    askedDoubleAt_ = engine_.time().unscaledTime();
+    Tap(*panel->Double_btn);
+    return;
+  }
+  // No advertisement came for the double reward: collect the plain one.
+  if (askedDouble_ && engine_.time().unscaledTime() - askedDoubleAt_ < kDoubleOfferPatience) return;
   Tap(*panel->Get_btn);
   Enter(Stage::Returning);
 }

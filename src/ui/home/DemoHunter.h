@@ -7,11 +7,19 @@
 //
 // Call beforeFrame() once before every engine step; it looks at the game as the last frame
 // left it and queues the input of the next step.
+//
+// Without a skill it plays as well as it can: dead on target, at once, watching the bullet offer
+// once and collecting the plain reward. With a skill (the simulator's players) its aim strays,
+// it takes time to react, and it takes or turns down each offer by chance, drawn from a source
+// of its own so the game's random draws stay the game's.
 #include <functional>
+#include <optional>
 #include <string>
-
+#include "hunt/HuntTally.h"
 #include "platform/core/Math.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Ref.h"
+#include "ui/home/BotSkill.h"
 
 namespace ws {
 
@@ -19,6 +27,7 @@ class AINPC;
 class Camera;
 class Engine;
 class GameObject;
+class Home;
 
 class DemoHunter {
  public:
@@ -32,6 +41,11 @@ class DemoHunter {
     int reward = 0;    // what the result panel paid out
     int goldWon = 0;   // what reached the profile's gold on the home screen
     int shots = 0;
+    int hits = 0;      // shots that wounded or killed an animal (one per animal per frame)
+    int kills = 0;
+    int animals = 0;   // animals on the ground when the hunt began
+    float huntSeconds = 0;  // game time from "play" to the end of the level
+    bool outOfAmmo = false;  // the level ended because the bullets ran out
     bool finished = false;
     std::string problem;  // why the round did not finish
   };
@@ -40,6 +54,11 @@ class DemoHunter {
   static constexpr float kStageLimit = 240;
 
   explicit DemoHunter(Engine& engine) : engine_(engine) {}
+
+  // Plays with `skill`, its chances drawn from `seed`.
+  void setSkill(const BotSkill& skill, uint64_t seed);
+  // Picks level `level` in the home screen's level list before playing (0: the one it shows).
+  void chooseLevel(int level) { wantedLevel_ = level; }
 
   void beforeFrame();
   // Plays another round from the home screen, once this one is done.
@@ -66,8 +85,13 @@ class DemoHunter {
   void Moment(const char* name, bool& once);
   void Tap(GameObject& control);
   bool ClosePopups();
+  bool ChoosingLevel(Home& home, bool panelOpen);
   void Aim(AINPC& target, Camera& camera);
   AINPC* NearestAnimal(const Camera& camera) const;
+  bool Reacted() const;
+  void ReactLater();
+  bool Takes();
+  float AimMiss();
   bool AimRayHits(const Camera& camera, const AINPC& target) const;
   Vec2 ScreenCentre() const;
 
@@ -83,6 +107,16 @@ class DemoHunter {
   int shotFrames_ = 0;
   bool sawShot_ = false;
   bool askedForBullets_ = false;
+  int bulletOffersTaken_ = 0;
+  std::optional<BotSkill> skill_;
+  Random chance_;
+  float readyAt_ = 0;     // unscaled time before which it does not act (its reaction)
+  Vec2 aimMiss_{0};       // degrees the current shot strays, yaw and pitch
+  bool askedDouble_ = false;
+  float askedDoubleAt_ = 0;
+  float huntClockStart_ = 0;
+  HuntTally tally_;
+  int wantedLevel_ = 0;
   bool tookStart_ = false, tookHome_ = false, tookScope_ = false, tookBullet_ = false, tookResult_ = false;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// What one simulated hunt came to, and its one-line text form (how workers hand it back).
+#include <optional>
+#include <string>
+
+namespace ws {
+
+struct HuntResult {
+  int job = 0;  // place in the run's fixed order
+  int level = 0;
+  int animals = 0;
+  int score = 0;
+  int target = 0;
+  int stars = 0;
+  int goldWon = 0;
+  int shots = 0;
+  int hits = 0;
+  int kills = 0;
+  float huntSeconds = 0;
+  bool outOfAmmo = false;
+  bool finished = false;  // false: the bot got stuck, the rest is what it saw
+
+  bool won() const { return finished && stars > 0; }
+  std::string toLine() const;
+  static std::optional<HuntResult> fromLine(const std::string& line);
+};
+
+}  // namespace ws

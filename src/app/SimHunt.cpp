@@ -1,0 +1,81 @@
+#include "app/SimHunt.h"
+
+#include <system_error>
+
+#include "app/QuitSignal.h"
+#include "app/ReplayWriter.h"
+#include "app/RunSession.h"
+#include "core/PlayerInfo.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
+#include "ui/home/DemoHunter.h"
+
+namespace ws {
+
+Replay::Start SimHunt::startOf(const HuntSpec& spec) {
+  Replay::Start start;
+  start.seed = spec.seed;
+  start.dt = spec.dt;
+  start.clock = SimulatedClock::defaultStart();
+  start.level = spec.level;
+  PlayerInfo profile;
+  profile.Level = spec.playerLevel;
+  profile.attributeDamage_Lv = spec.damageLevel;
+  profile.attributeRewared_Lv = spec.goldLevel;
+  if (spec.weapon > 0 && spec.weapon != profile.mainWeapon) {
+    profile.mainWeapon = spec.weapon;
+    profile.playerWeaponList.push_back(spec.weapon);
+  }
+  start.profile = profile.ToJson();
+  return start;
+}
+
+HuntResult SimHunt::run(const HuntSpec& spec) {
+  const std::filesystem::path folder = RunSession::freshFolder("wildscope-hunt-");
+  HuntResult result;
+  {
+    Engine engine;
+    const Replay::Start start = startOf(spec);
+    RunSession session(engine, folder, start, "headless");
+    ReplayWriter writer;
+    if (!spec.replayFile.empty()) {
+      std::string why;
+      if (writer.open(spec.replayFile, start, &why))
+        engine.system<InputSystem>().setArrivalObserver(
+            [&](const std::vector<InputEvent>& events) { writer.frame(session.frames(), spec.dt, events); });
+      else
+        logWarning("replay {} {}", spec.replayFile.string(), why);
+    }
+    DemoHunter hunter(engine);
+    hunter.setSkill(spec.skill, spec.seed ^ 0x9E3779B97F4A7C15ull);
+    if (spec.playerLevel != spec.level) hunter.chooseLevel(spec.level);
+    for (int frame = 0; frame < kFrameLimit && !hunter.done() && !QuitSignal::received(); ++frame) {
+      hunter.beforeFrame();
+      session.step(spec.dt);
+    }
+    if (!hunter.done()) hunter.stop("out of time");
+    engine.applicationQuit();
+    writer.finish(session.outcome());
+    const DemoHunter::Round& round = hunter.round();
+    result.job = spec.job;
+    result.level = spec.level;
+    result.animals = round.animals;
+    result.score = round.score;
+    result.target = round.target;
+    result.stars = round.stars;
+    result.goldWon = round.goldWon;
+    result.shots = round.shots;
+    result.hits = round.hits;
+    result.kills = round.kills;
+    result.huntSeconds = round.huntSeconds;
+    result.outOfAmmo = round.outOfAmmo;
+    result.finished = round.finished && round.level == spec.level;
+    if (!result.finished) logWarning("hunt {} on level {}: {}", spec.job, spec.level, hunter.summary());
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return result;
+}
+
+}  // namespace ws

@@ -1,0 +1,37 @@
+#pragma once
+// One simulated hunt: a fresh engine and profile, the bot at a given skill picking the level and
+// playing it through the input system, headless and fixed-step, until it is back on the home
+// screen with its gold. Nothing of one hunt carries over into the next, so a hunt's result
+// depends only on what it was given.
+#include <filesystem>
+
+#include "app/HuntResult.h"
+#include "app/Replay.h"
+#include "ui/home/BotSkill.h"
+
+namespace ws {
+
+struct HuntSpec {
+  int job = 0;
+  int level = 1;
+  int playerLevel = 1;  // the profile's highest unlocked level
+  int damageLevel = 0;
+  int goldLevel = 0;
+  int weapon = 0;  // 0: the starting weapon
+  BotSkill skill;
+  uint64_t seed = 1;
+  float dt = 1.0f / 60.0f;
+  std::filesystem::path replayFile;  // empty: none kept
+};
+
+class SimHunt {
+ public:
+  // The longest hunt, in frames (it ends by itself long before).
+  static constexpr int kFrameLimit = 60 * 60 * 10;
+
+  static HuntResult run(const HuntSpec& spec);
+  // How the hunt starts: the profile it plays on and the simulated clock.
+  static Replay::Start startOf(const HuntSpec& spec);
+};
+
+}  // namespace ws

@@ -1,0 +1,143 @@
+#include "app/SimWorkers.h"
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "app/QuitSignal.h"
+
+namespace ws {
+
+namespace {
+
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+struct Worker {
+  pid_t pid = -1;
+  int fd = -1;
+  std::string pending;  // a line not yet complete
+};
+
+}  // namespace
+
+void SimWorkers::work(const std::vector<HuntSpec>& hunts, int first, int jobs, int fd) {
+  for (size_t i = static_cast<size_t>(first); i < hunts.size() && !QuitSignal::received(); i += static_cast<size_t>(jobs)) {
+    HuntResult r = SimHunt::run(hunts[i]);
+    if (!writeAll(fd, r.toLine() + "\n")) return;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  writeAll(fd, "rss " + std::to_string(usage.ru_maxrss) + "\n");
+}
+
+SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs,
+                                    const std::function<void(int done)>& progress) {
+  Outcome out;
+  out.results.resize(hunts.size());
+  std::vector<bool> have(hunts.size(), false);
+  jobs = std::max(1, std::min<int>(jobs, static_cast<int>(hunts.size())));
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::vector<Worker> workers;
+  for (int w = 0; w < jobs; ++w) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+      out.problem = std::string("no pipe to a worker: ") + std::strerror(errno);
+      break;
+    }
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(pipeFds[0]);
+      for (const Worker& other : workers) ::close(other.fd);
+      work(hunts, w, jobs, pipeFds[1]);
+      ::close(pipeFds[1]);
+      std::fflush(nullptr);
+      ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    if (pid < 0) {
+      ::close(pipeFds[0]);
+      out.problem = std::string("no worker process: ") + std::strerror(errno);
+      break;
+    }
+    workers.push_back({pid, pipeFds[0], ""});
+  }
+
+  int done = 0;
+  std::vector<pollfd> fds;
+  std::vector<Worker*> polled;
+  auto take = [&](const std::string& line) {
+    if (line.rfind("rss ", 0) == 0) {
+      out.peakKilobytesPerWorker = std::max(out.peakKilobytesPerWorker, std::atol(line.c_str() + 4));
+      return;
+    }
+    std::optional<HuntResult> r = HuntResult::fromLine(line);
+    if (!r || r->job < 0 || static_cast<size_t>(r->job) >= hunts.size() || have[static_cast<size_t>(r->job)]) return;
+    out.results[static_cast<size_t>(r->job)] = *r;
+    have[static_cast<size_t>(r->job)] = true;
+    if (progress) progress(++done);
+  };
+  for (;;) {
+    fds.clear();
+    polled.clear();
+    for (Worker& w : workers)
+      if (w.fd >= 0) {
+        fds.push_back({w.fd, POLLIN, 0});
+        polled.push_back(&w);
+      }
+    if (fds.empty()) break;
+    if (::poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (size_t i = 0; i < fds.size(); ++i) {
+      if (fds[i].revents == 0) continue;
+      Worker& w = *polled[i];
+      char buffer[4096];
+      ssize_t n = ::read(w.fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ::close(w.fd);
+        w.fd = -1;
+        continue;
+      }
+      w.pending.append(buffer, static_cast<size_t>(n));
+      for (size_t end; (end = w.pending.find('\n')) != std::string::npos;) {
+        take(w.pending.substr(0, end));
+        w.pending.erase(0, end + 1);
+      }
+    }
+  }
+  for (const Worker& w : workers) {
+    int status = 0;
+    while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (out.problem.empty() && WIFSIGNALED(status))
+      out.problem = "a worker stopped on signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+  }
+  out.complete = done == static_cast<int>(hunts.size());
+  if (!out.complete && out.problem.empty())
+    out.problem = QuitSignal::received() ? "asked to quit" : "a worker ended early";
+  return out;
+}
+
+}  // namespace ws

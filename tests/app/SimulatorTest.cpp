@@ -1,0 +1,130 @@
+// The balance simulator and replays as a designer runs them: the same seed gives the same
+// figures whatever the number of workers, the report's files, and recorded hunts that play back
+// to the same end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameRunner.h"
+#include "platform/core/Files.h"
+
+namespace ws::test {
+
+namespace {
+
+std::vector<std::string> csvLines(const std::filesystem::path& file) {
+  std::vector<std::string> out;
+  std::istringstream in(Files::readText(file).value_or(""));
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::string outcomeOf(const GameRun& r) {
+  // "Replay FILE: level 1, score ..., as recorded": the part after the file name.
+  size_t colon = r.out.rfind(": level");
+  return colon == std::string::npos ? "" : r.out.substr(colon);
+}
+
+}  // namespace
+
+class SimulatorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(executable())) GTEST_SKIP() << "the wildscope executable is not built";
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::path(testing::TempDir()) / "wildscope-sim-tests" / info->name();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(SimulatorTest, TheSameSeedGivesTheSameCsvWhateverTheNumberOfWorkers) {
+  const std::vector<std::string> sweep = {"--seed", "7", "sim", "--sweep", "1..2", "--hunts", "2", "--csv"};
+  std::vector<std::string> one = sweep, three = sweep;
+  one.insert(one.end(), {(dir / "one.csv").string(), "--jobs", "1"});
+  three.insert(three.end(), {(dir / "three.csv").string(), "--jobs", "3"});
+  GameRun a = runGame(one);
+  GameRun b = runGame(three);
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  const std::vector<std::string> rows = csvLines(dir / "one.csv");
+  EXPECT_EQ(rows, csvLines(dir / "three.csv"));
+
+  // One row per level under named columns.
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].rfind("skill,level,hunts,animals,target_score,win_rate,", 0), 0u) << rows[0];
+  EXPECT_EQ(rows[1].rfind("average,1,2,", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[2].rfind("average,2,2,", 0), 0u) << rows[2];
+  // The table on the terminal has the same levels; no progress bar goes into a file.
+  EXPECT_NE(a.out.find("Skill average, 2 hunts a level"), std::string::npos) << a.out;
+  EXPECT_EQ(a.err.find("hunts/s, "), std::string::npos) << a.err;
+}
+
+TEST_F(SimulatorTest, OptionsThatMakeNoSenseAreRefusedWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"sim", "--sweep", "5..2"}, "--sweep 5..2"},
+      {{"sim", "--sweep", "1-3"}, "FROM..TO"},
+      {{"sim", "--level", "101"}, "levels 1 to 100"},
+      {{"sim", "--level", "4", "--player-level", "2"}, "locked"},
+      {{"sim", "--weapon", "77"}, "--weapon 77"},
+      {{"sim", "--skill", "godlike"}, "--skill godlike"},
+  };
+  for (const Case& c : cases) {
+    GameRun r = runGame(c.args);
+    EXPECT_EQ(r.status, 2) << c.said;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(SimulatorTest, ARecordedHuntReplaysToTheSameEndHeadlessAndOffscreen) {
+  // The demo bot's first 1000 frames: the start screen, the home screen and the hunt up to its
+  // first kill (drawing offscreen is slow, so not the whole hunt).
+  const std::string replay = (dir / "demo.replay").string();
+  GameRun recorded = runGame({"--data-dir", (dir / "data").string(), "--headless", "play", "--autoplay", "--frames",
+                              "1000", "--record", replay});
+  ASSERT_NE(recorded.out.find("Replay written"), std::string::npos) << recorded.out << recorded.err;
+  GameRun headless = runGame({"--headless", "play", "--replay", replay});
+  EXPECT_EQ(headless.status, 0) << headless.out << headless.err;
+  EXPECT_NE(headless.out.find(", as recorded"), std::string::npos) << headless.out;
+  GameRun offscreen = runGame({"--offscreen", "play", "--replay", replay, "--shots", (dir / "shots").string()});
+  EXPECT_EQ(offscreen.status, 0) << offscreen.out << offscreen.err;
+  EXPECT_EQ(outcomeOf(offscreen), outcomeOf(headless));
+  // The bot had killed by then, so the comparison is about a real hunt.
+  EXPECT_EQ(outcomeOf(headless).find(" 0 kills"), std::string::npos) << headless.out;
+}
+
+TEST_F(SimulatorTest, TheSimulatorKeepsEveryHuntsReplayAndTheReport) {
+  GameRun r = runGame({"sim", "--level", "1", "--hunts", "2", "--jobs", "2", "--skill", "expert", "--record-dir",
+                       (dir / "replays").string(), "--report", (dir / "report").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"sim.csv", "sim.svg", "summary.md"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "report" / name)) << name;
+  const std::filesystem::path second = dir / "replays" / "expert-level001-hunt002.replay";
+  ASSERT_TRUE(std::filesystem::exists(second));
+  GameRun replayed = runGame({"--headless", "play", "--replay", second.string()});
+  EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
+  EXPECT_NE(replayed.out.find(", as recorded"), std::string::npos) << replayed.out;
+}
+
+TEST_F(SimulatorTest, ADamagedReplayIsRefusedWithItsLineNumber) {
+  const std::filesystem::path file = dir / "damaged.replay";
+  std::ofstream(file) << "{\"wildscopeReplay\":1,\"seed\":1,\"dt\":0.0166,\"width\":1280,\"height\":720,"
+                         "\"clock\":\"2026-04-18 09:00:00\",\"level\":1,\"settings\":{},\"profile\":\"{}\"}\n"
+                         "{\"f\":3,\"in\":[[\"d\",640,360,0]]}\n"
+                         "{\"f\":4,\"in\":[[\"u\",640,36\n";
+  GameRun r = runGame({"--headless", "play", "--replay", file.string()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace ws::test
