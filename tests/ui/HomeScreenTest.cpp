@@ -11,6 +11,7 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/SnappingList.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/services/StoreSystem.h"
 #include "services/AttributionTracker.h"
 #include "services/GoogleInAppReview.h"
@@ -52,7 +53,7 @@ class HomeScreenTest : public HomeWorld {
   bool levelPanelOpen() {
     GameObject* panel = home->levelPanel.get();
     return panel && panel->activeInHierarchy() && panel->transform().localScale().x > 0.999f &&
-           !home->Mask_input->activeSelf();
+           !home->Mask_input->activeSelf() && !engine->system<UiEventSystem>().inputHeld();
   }
   SnappingList& list() { return *home->StorePanel->list; }
   void closeHome() {
@@ -256,6 +257,43 @@ TEST_F(HomeScreenTest, PlayStartsTheLevelAndReportsItInOrder) {
   EXPECT_EQ(gm().adcount, 3);
   EXPECT_EQ(gm().Home.get(), nullptr) << "the home screen stays after the level started";
   EXPECT_EQ(engine->find("Home"), nullptr);
+}
+
+TEST_F(HomeScreenTest, ClicksMadeWhileTheScreenChangesNeverLandOnWhatComesNext) {
+  // Clicking on and on while the reward of the last level is credited: the level panel opens
+  // under the pointer and must not take a click meant for the screen before it.
+  open([](PlayerInfo& p, GameManager& g) {
+    p.Level = 2;
+    p.GoogleInAppReview = true;
+    g.LevelGold = 400;
+  });
+  frames(1);
+  const Vec2 start = centreOf(*home->_start_btn);  // START opens where PLAY is
+  ScriptedInput& mouse = engine->system<InputSystem>().scripted();
+  auto opened = [this] {
+    GameObject* panel = home->levelPanel.get();
+    return panel->activeInHierarchy() && panel->transform().localScale().x > 0.999f && !home->Mask_input->activeSelf();
+  };
+  for (int frame = 0; frame < 600 && gm().Home && !opened(); ++frame) {
+    if (frame % 8 == 0) mouse.tap(start);
+    engine->step(kDt);
+  }
+  ASSERT_NE(gm().Home.get(), nullptr) << "a click made during the change started the hunt";
+  seconds(1);
+  ASSERT_NE(gm().Home.get(), nullptr) << "a click made during the change started the hunt";
+  EXPECT_TRUE(levelPanelOpen());
+  EXPECT_EQ(profile().gold, 400);
+
+  // A double click on PLAY opens the level panel and stays there, though START lies under it.
+  tap(*home->Close_bnt);
+  seconds(1);
+  const Vec2 play = centreOf(*home->_start_btn);
+  mouse.tap(play).wait(4).tap(play);
+  seconds(1);
+  ASSERT_NE(gm().Home.get(), nullptr) << "the second click started the hunt";
+  EXPECT_TRUE(levelPanelOpen());
+  tap(*home->Play_Btn);
+  EXPECT_EQ(gm().Home.get(), nullptr) << "a click once the panel has opened starts the hunt";
 }
 
 TEST_F(HomeScreenTest, TheStartButtonOpensTheLevelPanelOnlyWithAnOwnedWeapon) {

@@ -21,6 +21,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
 #include "ui/home/Home.h"
 
 namespace ws::test {
@@ -95,8 +96,10 @@ class HomeWorld : public testing::Test {
     RectTransform::of(go).worldCorners(c);
     return Vec2((c[0] + c[2]) * 0.5f);
   }
-  // A tap through the input system, as a mouse click.
+  // A tap through the input system, as a mouse click, once the game takes clicks again after a
+  // change of screen (a person waits for it too).
   void tap(GameObject& go) {
+    runUntil([this] { return !engine->system<UiEventSystem>().inputHeld(); }, 120);
     engine->system<InputSystem>().scripted().tap(centreOf(go));
     frames(3);
   }

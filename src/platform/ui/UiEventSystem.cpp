@@ -74,8 +74,29 @@ std::vector<UiPointer> UiEventSystem::takeFed() {
 }
 
 void UiEventSystem::inputStep() {
+  dropEndedHolds();
   process(source_ ? source_() : !fed_.empty() ? takeFed() : fromInput());
   reportToInput();
+}
+
+void UiEventSystem::holdInputWhile(std::function<bool()> held, float limitSeconds) {
+  holds_.push_back({std::move(held), engine_.time().realtimeSinceStartup() + limitSeconds});
+}
+
+void UiEventSystem::holdInputFor(float realSeconds) {
+  holds_.push_back({nullptr, engine_.time().realtimeSinceStartup() + realSeconds});
+}
+
+bool UiEventSystem::inputHeld() const {
+  const float now = engine_.time().realtimeSinceStartup();
+  for (const Hold& h : holds_)
+    if (now < h.until && (!h.held || h.held())) return true;
+  return false;
+}
+
+void UiEventSystem::dropEndedHolds() {
+  const float now = engine_.time().realtimeSinceStartup();
+  std::erase_if(holds_, [now](const Hold& h) { return now >= h.until || (h.held && !h.held()); });
 }
 
 std::vector<UiPointer> UiEventSystem::fromInput() const {
@@ -152,6 +173,14 @@ void UiEventSystem::processPointer(const UiPointer& p, const UiFrame& frame) {
   bool released = p.releasedThisFrame || (!p.down && st.down) || (pressed && !p.down);
 
   if (p.hovers || p.down || pressed) hover(st, hit);
+  if (pressed && !st.down && !st.spent && !holds_.empty()) st.spent = true;
+  if (st.spent) {
+    // Held back: the press reaches nothing, now or when it is let go.
+    if (released || !p.down) st.spent = false;
+    st.lastPosition = p.position;
+    st.overUi = hit != nullptr;
+    return;
+  }
   if (pressed && !st.down) press(st, hit);
   if (st.down) move(st);
   if (released && st.down) release(st, hit);

@@ -42,6 +42,15 @@ class UiEventSystem : public EngineSystem {
   // Lays the interface out and sends the events for these pointer states now.
   void process(const std::vector<UiPointer>& pointers);
 
+  // Holds pointer input back while a screen changes, an overlay plays or a panel opens: a press
+  // that begins meanwhile reaches nothing, and stays spent until it is let go, so a click meant
+  // for one screen never lands on the next. A hold ends when `held` says so, or after
+  // `limitSeconds` of real time at the latest.
+  void holdInputWhile(std::function<bool()> held, float limitSeconds = 10);
+  // Holds for a stretch of real time.
+  void holdInputFor(float realSeconds);
+  bool inputHeld() const;
+
  private:
   struct PointerState {
     PointerEventData data;
@@ -50,7 +59,12 @@ class UiEventSystem : public EngineSystem {
     bool dragging = false;
     bool known = false;
     bool overUi = false;
+    bool spent = false;  // went down while input was held: nothing hears it until it is let go
     Vec2 lastPosition{0};
+  };
+  struct Hold {
+    std::function<bool()> held;
+    float until = 0;  // real time
   };
 
   std::vector<UiPointer> takeFed();
@@ -62,11 +76,13 @@ class UiEventSystem : public EngineSystem {
   void move(PointerState& st);
   void release(PointerState& st, GameObject* hit);
   void refreshData(PointerState& st);
+  void dropEndedHolds();
 
   Engine& engine_;
   PointerSource source_;
   std::map<int, UiPointer> fed_;
   std::map<int, PointerState> states_;
+  std::vector<Hold> holds_;
 };
 
 }  // namespace ws

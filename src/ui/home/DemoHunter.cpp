@@ -33,6 +33,7 @@
 #include "weapons/PumpShotgunScriptLPFP.h"
 #include "weapons/RocketLauncherScriptLPFP.h"
 #include "weapons/SniperScriptLPFP.h"
+#include "platform/ui/UiEventSystem.h"
 #include "weapons/TouchMove.h"
 #include "weapons/WeaponBasic.h"
 
@@ -123,6 +124,8 @@ void DemoHunter::beforeFrame() {
     stop("no progress for " + std::to_string(static_cast<int>(kStageLimit)) + " s");
     return;
   }
+  // While a screen changes the game holds clicks back; a person waits for it too.
+  if (auto* ui = engine_.findSystem<UiEventSystem>(); ui && ui->inputHeld() && !pressing_) return;
   switch (stage_) {
     case Stage::Loading: Loading(); break;
     case Stage::Home: AtHome(); break;

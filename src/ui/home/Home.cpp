@@ -23,6 +23,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiTweens.h"
 #include "services/AdMgr.h"
@@ -39,6 +40,10 @@ namespace {
 constexpr Vec4 kStrongEnough{0, 1, 0, 1};
 constexpr Vec4 kTooWeak{1, 0, 0, 1};
 constexpr int kFirstPurchaseWeapon = 1004;
+// Input waits this long (real seconds) when a panel opens or closes or the hunt starts: the
+// panel's 0.2 s tween and the second click of a double click, which must not land on what the
+// change put under the pointer.
+constexpr float kChangeHold = 0.5f;
 
 PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
 
@@ -203,6 +208,11 @@ void Home::PlayGame() {
   }
   setText(Level_text, std::to_string(GameManager::Get()->level));
   show(Mask_input, false);
+  HoldInput();
+}
+
+void Home::HoldInput() {
+  if (auto* ui = engine().findSystem<UiEventSystem>()) ui->holdInputFor(kChangeHold);
 }
 
 void Home::ActiveGame() {
@@ -211,6 +221,7 @@ void Home::ActiveGame() {
   sendAnalytics(AttributionEventNames::LEVEL_ACHIEVED, {{AttributionEventNames::LEVEL, std::to_string(level)}});
   gm->adcount += 1;
   gm->ClearData();
+  HoldInput();
   gm->PlayGame();
   sendAnalytics(AttributionEventNames::LEVEL + std::to_string(level), {});
 }
@@ -246,6 +257,7 @@ void Home::OnStartButton() {
 void Home::CloseLevelPanel() {
   // Squeezed flat, not deactivated.
   if (GameObject* panel = LevelPanel.get()) Tweens::scaleX(panel->transform(), 0, 0.2f);
+  HoldInput();
 }
 
 void Home::OpenFirstPurchase() {

@@ -163,6 +163,8 @@ class Home : public Component {
   void ShowPreview(int id);
   // The preview names its weapon and says whether it is the one equipped.
   void ShowPreviewCaption(int id);
+  // Holds input back while a panel opens or closes or the hunt starts.
+  void HoldInput();
   void AttributeUp(int index);
   void ShowAttribute(ws::attribute& a, int level);
   int SelectedWeapon() const;

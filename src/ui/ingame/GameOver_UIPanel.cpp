@@ -16,6 +16,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "services/AdMgr.h"
+#include "platform/ui/UiEventSystem.h"
+#include "ui/home/Home.h"
 #include "ui/home/UIEventListener.h"
 
 namespace ws {
@@ -235,6 +237,14 @@ void GameOver_UIPanel::OnDoubleGame() {
 
 void GameOver_UIPanel::Home() {
   leaving_ = true;
+  // Clicks made while the home screen loads and credits the reward would land on it: input
+  // waits until its level panel opens.
+  if (auto* ui = engine().findSystem<UiEventSystem>())
+    ui->holdInputWhile([] {
+      ws::Home* home = GameManager::Get()->Home.get();
+      GameObject* cover = home ? home->Mask_input.get() : nullptr;
+      return !home || (cover && cover->activeInHierarchy());
+    });
   startRoutine(ActiveScene());
 }
 

@@ -163,6 +163,32 @@ TEST_F(PointerEvents, ButtonClicksOnlyWhileInteractable) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerEvents, APressMadeWhileInputIsHeldNeverActsEvenAfterTheHold) {
+  listen(image(canvas(), "Button", Vec2(0), Vec2(200)));
+  bool covered = true;
+  events.holdInputWhile([&covered] { return covered; });
+  EXPECT_TRUE(events.inputHeld());
+  tap(Vec2(0));
+  pointer(Vec2(0), true);  // pressed while held ...
+  covered = false;
+  frames(2);
+  EXPECT_FALSE(events.inputHeld());
+  pointer(Vec2(0), false);  // ... and let go after: still nothing
+  EXPECT_THAT(take(), IsEmpty());
+  tap(Vec2(0));
+  EXPECT_THAT(take(), ElementsAre("Button:down", "Button:up", "Button:click"));
+
+  events.holdInputFor(0.5f);
+  tap(Vec2(0));
+  frames(30);
+  tap(Vec2(0));
+  EXPECT_THAT(take(), ElementsAre("Button:down", "Button:up", "Button:click")) << "the hold lasts half a second";
+
+  events.holdInputWhile([] { return true; }, 1);
+  frames(61);
+  EXPECT_FALSE(events.inputHeld()) << "a hold that is never let go ends at its limit";
+}
+
 TEST_F(PointerEvents, DestroyingTheElementInItsHandlerIsSafe) {
   struct SelfDestruct : Component, IPointerDownHandler {
     void onPointerDown(PointerEventData&) override { engine().destroy(&gameObject()); }
