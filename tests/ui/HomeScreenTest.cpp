@@ -296,6 +296,23 @@ TEST_F(HomeScreenTest, ClicksMadeWhileTheScreenChangesNeverLandOnWhatComesNext) 
   EXPECT_EQ(gm().Home.get(), nullptr) << "a click once the panel has opened starts the hunt";
 }
 
+TEST_F(HomeScreenTest, EnterPressesTheDefaultButtonOfThePanelOnTop) {
+  open([](PlayerInfo& p, GameManager&) {
+    p.Level = 2;
+    p.GoogleInAppReview = true;
+  });
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  tap(*home->Close_bnt);
+  seconds(0.5f);
+  ScriptedInput& keys = engine->system<InputSystem>().scripted();
+  gm().gunid = 1000;  // an owned weapon: START opens the level panel
+  keys.tapKey(Key::Return);
+  EXPECT_TRUE(runUntil([&] { return levelPanelOpen(); }, 300)) << "Enter presses START";
+  keys.tapKey(Key::Return);
+  frames(3);
+  EXPECT_EQ(gm().Home.get(), nullptr) << "with the level panel on top, Enter presses its Play";
+}
+
 TEST_F(HomeScreenTest, TheStartButtonOpensTheLevelPanelOnlyWithAnOwnedWeapon) {
   open([](PlayerInfo& p, GameManager&) { p.Level = 2; });
   ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));

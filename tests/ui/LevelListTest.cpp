@@ -157,6 +157,32 @@ TEST_F(LevelListTest, DraggingIntoLockedLevelsSpringsBackToTheHighestUnlocked) {
   EXPECT_FALSE(list().isSnapping());
 }
 
+TEST_F(LevelListTest, TheMouseWheelOverTheListStepsItOneLevel) {
+  open(5);
+  settle();
+  ASSERT_EQ(list().currentSnapIndex(), 5);
+  InputSystem& input = engine->system<InputSystem>();
+  auto wheel = [&](Vec2 at, float notches) {
+    input.submit(InputEvent::pointerMove(at));
+    input.submit(InputEvent::scrolled(Vec2(0, notches)));
+    seconds(1.5f);
+  };
+  // The level panel squeezed away, so the list is what the pointer is over.
+  for (int i = 0; i < 3 && home->LevelPanel->transform().localScale().x > 0; ++i) {
+    tap(*home->Close_bnt);
+    seconds(0.5f);
+  }
+  wheel(centreOf(list().gameObject()), 1);
+  EXPECT_EQ(list().currentSnapIndex(), 4) << "the wheel away from the player goes back a level";
+  EXPECT_EQ(gm().level, 4);
+  wheel(centreOf(list().gameObject()), -1);
+  EXPECT_EQ(list().currentSnapIndex(), 5);
+  wheel(centreOf(list().gameObject()), -1);
+  EXPECT_EQ(list().currentSnapIndex(), 5) << "a locked level springs back";
+  wheel(centreOf(*home->_start_btn), 1);
+  EXPECT_EQ(list().currentSnapIndex(), 5) << "the wheel elsewhere leaves the list alone";
+}
+
 TEST_F(LevelListTest, SettlingOnAnotherLevelLoadsItsSceneButTheLoadedLevelLoadsNothing) {
   open(6);
   settle();

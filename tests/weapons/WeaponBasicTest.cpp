@@ -102,6 +102,26 @@ TEST_F(RifleShot, OnADesktopTheRightButtonOrEscapeWhileHeldLowersTheScopeWithout
   }
 }
 
+TEST_F(RifleShot, TheRightButtonAloneAimsAndFiresOnItsRelease) {
+  loadRig(1000);
+  touch()->ModileEnable = false;
+  finger().press(centre(), 1).wait(30);
+  framesUntil([this] { return finger().idle(); }, 40);
+  ASSERT_TRUE(weapon->isAiming) << "the right button raises the scope";
+  finger().release(1);
+  frames(5);
+  EXPECT_EQ(weapon->currentAmmo, 4);
+  EXPECT_EQ(objectsNamed("Bullet"), 1);
+
+  // Escape takes back a shot aimed with the right button too.
+  framesUntil([this] { return !gm->isShotMove; }, 600);
+  frames(60);
+  finger().press(centre(), 1).wait(30).tapKey(Key::Escape, 2).release(1);
+  framesUntil([this] { return finger().idle(); }, 60);
+  frames(5);
+  EXPECT_EQ(weapon->currentAmmo, 4);
+}
+
 TEST_F(RifleShot, AReleaseInsideTheCoolDownIsSpentAndTheNextOneFires) {
   loadRig(1000);
   shoot();

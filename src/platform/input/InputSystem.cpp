@@ -81,12 +81,16 @@ bool InputSystem::takeEvent(const InputEvent& e) {
       mouse_ = e.position;
       return true;
     case Kind::PointerDown:
-    case Kind::PointerUp:
+    case Kind::PointerUp: {
       if (e.button < 0 || e.button >= kMouseButtons) return true;
-      if (buttonBusy(e.button)) return false;
+      const int button = fingerButton(e);
+      if (button < 0) return true;
+      if (buttonBusy(button)) return false;
       mouse_ = e.position;
-      setButton(e.button, e.kind == Kind::PointerDown);
+      if (e.button == 1 && button == 0) secondaryIsFinger_ = e.kind == Kind::PointerDown;
+      setButton(button, e.kind == Kind::PointerDown);
       return true;
+    }
     case Kind::TouchDown: {
       sawRealTouch_ = true;
       bool primary = primaryFinger_ < 0;
@@ -132,6 +136,16 @@ bool InputSystem::takeEvent(const InputEvent& e) {
       return true;
   }
   return true;
+}
+
+int InputSystem::fingerButton(const InputEvent& e) const {
+  // The secondary button pressed on its own is the finger too; pressed while the primary is
+  // held it stays itself (it takes back a shot being aimed).
+  if (e.button == 1 && e.kind == InputEvent::Kind::PointerDown && !buttonHeld_[0] && !buttonHeld_[1]) return 0;
+  if (e.button == 1 && e.kind == InputEvent::Kind::PointerUp && secondaryIsFinger_) return 0;
+  // While the secondary button is the finger, the primary one neither presses nor lifts it.
+  if (e.button == 0 && secondaryIsFinger_) return -1;
+  return e.button;
 }
 
 void InputSystem::setButton(int b, bool pressed) {

@@ -12,6 +12,9 @@
 // buttons "Fire1" (left ctrl, mouse 0), "Fire2" (left alt, mouse 1), "Fire3" (left shift,
 // mouse 2), "Jump" (space).
 //
+// The secondary mouse button pressed while no button is held is the finger as well (it raises
+// the scope and fires on release); pressed while the primary is held it is button 1.
+//
 // Events are taken in order each frame; a press and its release that arrive within one frame
 // are seen on two frames, so no press is ever missed.
 #include <array>
@@ -103,6 +106,8 @@ class InputSystem : public EngineSystem {
   static size_t index(Key k) { return static_cast<size_t>(k); }
   VirtualAxis* axis(const std::string& name);
   bool takeEvent(const InputEvent& e);
+  // The button an event presses or lifts: the secondary one alone acts as the finger; -1: none.
+  int fingerButton(const InputEvent& e) const;
   void setButton(int button, bool pressed);
   void setKey(Key k, bool pressed);
   void buildTouches();
@@ -119,6 +124,7 @@ class InputSystem : public EngineSystem {
 
   Vec2 mouse_{0}, mouseAtFrameStart_{0}, scroll_{0};
   std::array<bool, kMouseButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+  bool secondaryIsFinger_ = false;  // the secondary button, pressed alone, holds the finger
   std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};
   std::vector<Finger> fingers_;
   int primaryFinger_ = -1;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -208,8 +210,23 @@ void SnappingList::coast(float dt) {
   }
 }
 
+void SnappingList::stepFromWheel() {
+  const InputSystem* input = engine().findSystem<InputSystem>();
+  const UiSystem* ui = engine().findSystem<UiSystem>();
+  if (!input || !ui || dragging_ || input->mouseScrollDelta().y == 0) return;
+  bool over = false;
+  for (GameObject* hit = ui->frame().raycast(input->mousePosition()); hit && !over;
+       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+    over = hit == &gameObject();
+  if (!over) return;
+  const int from = snapping_ ? snapTarget_ : currentSnapIndex();
+  const int to = std::clamp(from + (input->mouseScrollDelta().y < 0 ? 1 : -1), 0, count_ - 1);
+  if (to != from) snapToIndex(to);
+}
+
 void SnappingList::lateUpdate() {
   if (count_ == 0) return;
+  stepFromWheel();
   float dt = engine().time().unscaledDeltaTime();
   if (dragging_) {
     if (dt > 0) velocity_ = math::lerp(velocity_, (offset_ - previousOffset_) / dt, dt * 10);

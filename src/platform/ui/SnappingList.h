@@ -77,6 +77,8 @@ class SnappingList : public Component,
   void onDrag(PointerEventData& e) override;
   void onEndDrag(PointerEventData& e) override;
   void lateUpdate() override;
+  // The mouse wheel over the list steps it one entry (down or towards the user: the next).
+  void stepFromWheel();
 
  private:
   float entrySize() const;

@@ -1,5 +1,7 @@
 #include "platform/ui/UiFrame.h"
 
+#include <cmath>
+
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -133,6 +135,9 @@ const UiFrame::Node* UiFrame::nodeOf(const GameObject& go) const {
 bool UiFrame::hits(const DrawnGraphic& g, Vec2 screenPoint) const {
   const Node& n = nodes_[g.node];
   if (!g.graphic->raycastTarget || !n.blocksRaycasts || !n.clip.contains(screenPoint)) return false;
+  // An element squeezed flat (a closed panel at scale 0) covers nothing.
+  const float area = n.toScreen[0][0] * n.toScreen[1][1] - n.toScreen[0][1] * n.toScreen[1][0];
+  if (std::abs(area) < 1e-9f) return false;
   Vec4 local = glm::inverse(n.toScreen) * Vec4(screenPoint, 0, 1);
   UiRect r = n.rect ? n.rect->laidOutRect() : UiRect{};
   return g.graphic->hitTest(Vec2(local), r);

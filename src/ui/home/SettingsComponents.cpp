@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "ui/home/DefaultButton.h"
 #include "ui/home/SettingsButton.h"
 #include "ui/home/SettingsPanel.h"
 #include "ui/ingame/PauseMenu.h"
@@ -38,6 +39,7 @@ void registerSettingsComponents(ComponentRegistry& r) {
       .field("restartButton", &PauseMenu::restartButton)
       .field("homeButton", &PauseMenu::homeButton)
       .field("settingsPanel", &PauseMenu::settingsPanel);
+  r.add<DefaultButton>("DefaultButton");
   r.add<FrameRateLabel>("FrameRateLabel").field("interval", &FrameRateLabel::interval);
 }
 
