@@ -99,6 +99,10 @@ BENCHMARK_CAPTURE(BM_GroundFrame, forest_level100_22_animals, 100, 0.0f, "Scene_
 BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, forest, "Scene_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundFrame, grassland_level100_22_animals, 100, 0.0f, "Scene_2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, grassland, "Scene_2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundFrame, snow_level100_22_animals, 100, 0.0f, "Scene_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, snow, "Scene_3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundFrame, lakeshore_level100_22_animals, 100, 0.0f, "Scene_4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, lakeshore, "Scene_4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HuntDrive, level100_22_animals, 100, 0.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundFrame, stress_500_animals, 2490, 70.0f, "Scene_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HuntDrive, stress_500_animals, 2490, 70.0f)->Unit(benchmark::kMicrosecond);

@@ -175,7 +175,8 @@ void FpsControllerLPFP::onCollisionStay(const Collision&) {
   const float radius = extents.x - 0.01f;
   const float distance = extents.y - radius * 0.5f;
   int n = engine().system<PhysicsWorld>().sphereCastNonAlloc(centre, radius, Vec3(0, -1, 0), _groundCastResults,
-                                                             distance, kAllLayers, QueryTriggerInteraction::Ignore);
+                                                             distance, kAllLayers, QueryTriggerInteraction::Ignore,
+                                                             capsule);
   if (HitsOther(n, _groundCastResults)) _isGrounded = true;
   _groundCastResults.fill({});
 }

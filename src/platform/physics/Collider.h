@@ -68,6 +68,8 @@ class Collider : public Component {
   Vec3 builtScale_{0};
   Vec3 placedPosition_{0};
   Quat placedRotation_{1, 0, 0, 0};
+  Vec3 placedCenter_{0};
+  uint64_t placedChange_ = ~uint64_t(0);  // the transform's change count when placed
   int placedLayer_ = -1;
   bool placedTrigger_ = false;
   Vec3 offsetInBody_{0};           // pose of the shape in its body's frame, when joined

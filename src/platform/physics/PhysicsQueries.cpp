@@ -90,12 +90,14 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
   SweepHits(const PhysicsWorld& w, LayerMask m, bool t, HitList& l, Vec3 d, float len, bool nearest)
       : world(w), mask(m), triggers(t), hits(l), direction(d), length(len), nearestOnly(nearest) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return passes(proxy, mask, triggers); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != skipObject && passes(proxy, mask, triggers);
+  }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = world.colliderOf(r.m_hitCollisionObject, child);
-    if (!c) return m_closestHitFraction;
+    if (!c || c == skip) return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Bullet hands the world point over in the field named local.
@@ -111,6 +113,8 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
   Vec3 direction;
   float length;
   bool nearestOnly;
+  const Collider* skip = nullptr;
+  const void* skipObject = nullptr;  // the Bullet object holding only `skip`, left out before any test
 };
 
 struct OverlapHits : btCollisionWorld::ContactResultCallback {
@@ -224,9 +228,16 @@ int PhysicsWorld::overlapSphereNonAlloc(Vec3 center, float radius, std::span<Col
   return cb.count;
 }
 
+const btCollisionObject* PhysicsWorld::soleObjectOf(const Collider* c) const {
+  if (!c || c->world_ != this) return nullptr;
+  if (c->object_) return c->object_.get();
+  if (c->joined_ && c->body_ && c->body_->colliders_.size() == 1 && c->body_->inBullet_) return &c->body_->body();
+  return nullptr;
+}
+
 int PhysicsWorld::sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, Vec3 direction, float maxDistance,
                         LayerMask layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results,
-                        bool nearestOnly) {
+                        bool nearestOnly, const Collider* ignore) {
   const float dirLength = glm::length(direction);
   if (results.empty() || !finite(origin) || !finite(direction) || dirLength < math::kEpsilon || !(maxDistance > 0))
     return 0;
@@ -236,6 +247,8 @@ int PhysicsWorld::sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, 
   if (length <= 0) return 0;
   HitList hits(results, nearestOnly);
   SweepHits cb(*this, layerMask, seesTriggers(triggers), hits, dir, length, nearestOnly);
+  cb.skip = ignore;
+  cb.skipObject = soleObjectOf(ignore);
   world_->convexSweepTest(&shape, bt::transform(origin, rotation), bt::transform(origin + dir * length, rotation), cb);
   return hits.count();
 }
@@ -251,10 +264,11 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Ve
 }
 
 int PhysicsWorld::sphereCastNonAlloc(Vec3 origin, float radius, Vec3 direction, std::span<RaycastHit> results,
-                                     float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+                                     float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers,
+                                     const Collider* ignore) {
   if (!std::isfinite(radius)) return 0;
   btSphereShape sphere(std::max(radius, 1e-4f));
-  return sweep(sphere, Quat(1, 0, 0, 0), origin, direction, maxDistance, layerMask, triggers, results, false);
+  return sweep(sphere, Quat(1, 0, 0, 0), origin, direction, maxDistance, layerMask, triggers, results, false, ignore);
 }
 
 namespace {

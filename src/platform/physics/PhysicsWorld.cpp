@@ -184,6 +184,8 @@ void PhysicsWorld::placeOwnObject(Collider& c) {
   object->setCollisionFlags(flags);
   c.placedRotation_ = t.rotation();
   c.placedPosition_ = t.position() + c.placedRotation_ * (c.center * scale);
+  c.placedCenter_ = c.center;
+  c.placedChange_ = t.changeCount();
   object->setWorldTransform(bt::transform(c.placedPosition_, c.placedRotation_));
   object->setInterpolationWorldTransform(object->getWorldTransform());
   object->forceActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -218,6 +220,10 @@ void PhysicsWorld::syncCollider(Collider& c) {
     if (!c.body_) wakeAll();
     return;
   }
+  // Most colliders (trees, rocks) never move: nothing to do while their transform stands.
+  if (t.changeCount() == c.placedChange_ && c.center == c.placedCenter_) return;
+  c.placedChange_ = t.changeCount();
+  c.placedCenter_ = c.center;
   const Quat rot = t.rotation();
   const Vec3 pos = t.position() + rot * (c.center * scale);
   if (pos == c.placedPosition_ && rot == c.placedRotation_) return;

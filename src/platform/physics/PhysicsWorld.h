@@ -85,10 +85,13 @@ class PhysicsWorld : public EngineSystem {
                                        LayerMask layerMask = kAllLayers,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Every collider it meets, nearest first, into `results` (nothing is allocated); returns how
-  // many. Colliders that the ball already overlaps where it starts may be left out.
+  // many. Colliders that the ball already overlaps where it starts may be left out. `ignore`
+  // is never reported: a caster leaves out its own collider, and sweeping from inside it then
+  // costs nothing.
   int sphereCastNonAlloc(Vec3 origin, float radius, Vec3 direction, std::span<RaycastHit> results,
                          float maxDistance = kInfinity, LayerMask layerMask = kAllLayers,
-                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                         const Collider* ignore = nullptr);
   // The same with a capsule whose cap centres are `point1` and `point2`.
   std::optional<RaycastHit> capsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                         float maxDistance = kInfinity, LayerMask layerMask = kAllLayers,
@@ -143,7 +146,10 @@ class PhysicsWorld : public EngineSystem {
   // The ray length to use for `maxDistance`: unlimited becomes the length that leaves the world.
   float castLength(Vec3 origin, float maxDistance) const;
   int sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, Vec3 direction, float maxDistance,
-            LayerMask layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results, bool nearestOnly);
+            LayerMask layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results, bool nearestOnly,
+            const Collider* ignore = nullptr);
+  // The Bullet object that holds nothing but `c`, if there is one.
+  const btCollisionObject* soleObjectOf(const Collider* c) const;
 
   Engine& engine_;
   std::unique_ptr<btCollisionConfiguration> config_;

@@ -247,7 +247,7 @@ GameObject* Engine::createObject(const std::string& name, Transform* parent) {
   if (parent) {
     go->adoptScene(parent->gameObject().scene(), this);
     parent->children_.push_back(&raw->transform_);
-    raw->transform_.parent_ = parent;
+    raw->transform_.setParentLink(parent);
     parent->gameObject().ownedChildren_.push_back(std::move(go));
   } else {
     Scene& s = activeSceneOrDefault();
@@ -288,7 +288,7 @@ std::shared_ptr<GameObject> Engine::cloneDetached(GameObject& original) {
     }
     for (auto& child : src.ownedChildren_) {
       auto k = cloneTree(*child);
-      k->transform_.parent_ = &dst->transform_;
+      k->transform_.setParentLink(&dst->transform_);
       dst->transform_.children_.push_back(&k->transform_);
       dst->ownedChildren_.push_back(std::move(k));
     }
@@ -305,7 +305,7 @@ GameObject* Engine::place(std::shared_ptr<GameObject> root, Transform* parent) {
   if (parent) {
     root->adoptScene(parent->gameObject().scene(), this);
     parent->children_.push_back(&raw->transform_);
-    raw->transform_.parent_ = parent;
+    raw->transform_.setParentLink(parent);
     parent->gameObject().ownedChildren_.push_back(std::move(root));
   } else {
     Scene& s = activeSceneOrDefault();
@@ -334,6 +334,7 @@ GameObject* Engine::instantiate(const Template& tpl, Vec3 position, Quat rotatio
     root->transform_.localPosition_ = position;
     root->transform_.localRotation_ = rotation;
   }
+  root->transform_.markMoved();
   return place(std::move(root), parent);
 }
 

@@ -9,7 +9,7 @@ namespace ws {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
-  for (auto& c : ownedChildren_) c->transform_.parent_ = nullptr;
+  for (auto& c : ownedChildren_) c->transform_.setParentLink(nullptr);
 }
 
 Engine& GameObject::engine() const { return engine_ ? *engine_ : Engine::get(); }
@@ -85,7 +85,7 @@ void GameObject::setParentImpl(Transform* newParent, bool keepWorld) {
     GameObject& p = newParent->gameObject();
     newParent->children_.push_back(&transform_);
     p.ownedChildren_.push_back(self);
-    transform_.parent_ = newParent;
+    transform_.setParentLink(newParent);
     newScene = p.scene_;
     newEngine = p.engine_;
   } else if (newScene) {

@@ -85,36 +85,60 @@ void Transform::detach() {
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-    parent_ = nullptr;
+    setParentLink(nullptr);
   }
 }
 
 Vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(Vec3 d) { localRotation_ = math::euler(d); }
-
-Mat4 Transform::localToWorld() const {
-  Mat4 m = math::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorld() * m : m;
+void Transform::setLocalEulerAngles(Vec3 d) {
+  localRotation_ = math::euler(d);
+  markMoved();
 }
+
+void Transform::markMoved() {
+  ++changeCount_;
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* c : children_) c->markMoved();
+}
+
+void Transform::setParentLink(Transform* parent) {
+  parent_ = parent;
+  ++changeCount_;
+  worldStale_ = true;
+  for (Transform* c : children_) c->markMoved();
+}
+
+// Each value is computed from the parent's exactly as a walk up the chain would compute it.
+void Transform::refreshWorld() const {
+  Mat4 local = math::trs(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    const WorldPlacement& up = parent_->world();
+    world_.matrix = up.matrix * local;
+    world_.position = Vec3(up.matrix * Vec4(localPosition_, 1));
+    world_.rotation = glm::normalize(up.rotation * localRotation_);
+    world_.scale = up.scale * localScale_;
+  } else {
+    world_.matrix = local;
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  worldStale_ = false;
+}
+
 Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 
-Vec3 Transform::position() const {
-  return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1)) : localPosition_;
-}
 void Transform::setPosition(Vec3 p) {
   localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p;
-}
-Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  markMoved();
 }
 void Transform::setRotation(Quat q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  markMoved();
 }
 Vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
 void Transform::setEulerAngles(Vec3 d) { setRotation(math::euler(d)); }
-Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
 void Transform::setForward(Vec3 f) { setRotation(math::lookRotation(f, Vec3(0, 1, 0))); }
 
 Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
@@ -128,7 +152,7 @@ void Transform::rotate(Vec3 e, bool worldSpace) {
   if (worldSpace)
     setRotation(q * rotation());
   else
-    localRotation_ = glm::normalize(localRotation_ * q);
+    setLocalRotation(localRotation_ * q);
 }
 void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
   Quat q = math::angleAxis(degrees, axis);

@@ -1,5 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object within its parent, and the hierarchy.
+// World placement is computed once after a change and kept until the object or one of its
+// parents moves again, so reading it costs no walk up the parent chain.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,28 +35,40 @@ class Transform {
   bool isChildOf(const Transform* other) const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markMoved();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    markMoved();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markMoved();
+  }
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(Vec3 degrees);
 
-  Vec3 position() const;
+  Vec3 position() const { return world().position; }
   void setPosition(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const { return world().rotation; }
   void setRotation(Quat q);
   Vec3 eulerAngles() const;
   void setEulerAngles(Vec3 degrees);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return world().scale; }
+  // Grows whenever the world placement of this object may have changed (its own local values
+  // or any parent's): equal counts mean the same placement.
+  uint64_t changeCount() const { return changeCount_; }
 
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
   Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
   void setForward(Vec3 f);
 
-  Mat4 localToWorld() const;
+  Mat4 localToWorld() const { return world().matrix; }
   Mat4 worldToLocal() const;
   Vec3 transformPoint(Vec3 p) const;
   Vec3 inverseTransformPoint(Vec3 p) const;
@@ -68,7 +83,23 @@ class Transform {
  private:
   friend class GameObject;
   friend class Engine;
+  struct WorldPlacement {
+    Mat4 matrix{1.0f};
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+  };
+
   void detach();
+  void setParentLink(Transform* parent);
+  const WorldPlacement& world() const {
+    if (worldStale_) refreshWorld();
+    return world_;
+  }
+  void refreshWorld() const;
+  // The world placement of this object and of everything below it must be computed again.
+  // A stale transform has only stale transforms below it, so the walk stops there.
+  void markMoved();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -76,6 +107,9 @@ class Transform {
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
+  mutable WorldPlacement world_;
+  mutable bool worldStale_ = true;
+  uint64_t changeCount_ = 0;
 };
 
 }  // namespace ws

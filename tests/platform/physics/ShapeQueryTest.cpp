@@ -93,6 +93,17 @@ TEST_F(ShapeQueries, TheGroundCheckOfAStandingBodyFindsTheGroundBesidesItself) {
   n = physics.sphereCastNonAlloc(player->transform().transformPoint(capsule->center), radius, {0, -1, 0}, hits,
                                  capsule->height * 0.5f - radius * 0.5f, kAllLayers, QueryTriggerInteraction::Ignore);
   for (int i = 0; i < n; ++i) EXPECT_EQ(hits[static_cast<size_t>(i)].collider, capsule) << "in the air";
+
+  // Leaving its own capsule out, the cast finds nothing in the air and only the ground below it.
+  const float reach = capsule->height * 0.5f - radius * 0.5f;
+  EXPECT_EQ(physics.sphereCastNonAlloc(player->transform().transformPoint(capsule->center), radius, {0, -1, 0}, hits,
+                                       reach, kAllLayers, QueryTriggerInteraction::Ignore, capsule),
+            0);
+  player->transform().setPosition({0, 0, 0});
+  n = physics.sphereCastNonAlloc(player->transform().transformPoint(capsule->center), radius, {0, -1, 0}, hits, reach,
+                                 kAllLayers, QueryTriggerInteraction::Ignore, capsule);
+  ASSERT_GT(n, 0);
+  for (int i = 0; i < n; ++i) EXPECT_NE(hits[static_cast<size_t>(i)].collider, capsule);
 }
 
 TEST_F(ShapeQueries, SweptHitsComeNearestFirstAndFillNoMoreThanTheBuffer) {
