@@ -89,11 +89,12 @@ TEST_F(ShippedData, HasTheWeaponsAndPacksTheGameGrants) {
   ASSERT_TRUE(MyGame::FindGun(1000));
   ASSERT_TRUE(MyGame::FindGun(1004));
   EXPECT_GE(db->guns.size(), 6u);
-  // The starting rifle fells a level-1 animal (50 hit points) in two hits but not in one,
-  // with the damage attribute at 0 (a hit deals 98 %).
+  // The starting rifle fells a level-1 animal (50 hit points) with one plain hit, so a newcomer
+  // can spare shots, but a level's new animal (damage halved) takes two; with the damage
+  // attribute at 0 a hit deals 98 %.
   float hit = MyGame::FindGun(1000)->damage * 0.98f;
-  EXPECT_LT(hit, 50.0f);
-  EXPECT_GE(2 * hit, 50.0f);
+  EXPECT_GE(hit, 50.0f);
+  EXPECT_LT(hit / 2, 50.0f);
   // Dearer weapons hit harder.
   std::map<int, int> damageByPrice;
   for (const auto& g : db->guns) damageByPrice[g->gold] = g->damage;

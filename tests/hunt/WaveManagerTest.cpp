@@ -156,6 +156,46 @@ struct KillGoldCase {
   int lockLevel, gold;
 };
 
+TEST_F(WaveSetup, ANewPlayerWhoMissesAThirdOfTheShotsCanWinTheFirstThreeLevels) {
+  for (int L = 1; L <= 3; ++L) {
+    SCOPED_TRACE("level " + std::to_string(L));
+    freshWorld();
+    MyGame::Create();  // the shipped tables
+    auto level = MyGame::FindLevel(L);
+    ASSERT_TRUE(level);
+    const std::string scene = level->SceneName;
+    WaveManager* waves = startHunt(L, L, 1, scene);
+    GameManager* gm = GameManager::Get();
+    auto gun = MyGame::FindGun(SaveManangr::Get()->PlayerInfo.mainWeapon);
+    ASSERT_TRUE(gun);
+    // Plain body hits of the starting weapon, no upgrade: how many each animal takes.
+    Transform& shooter = engine->createObject("Shooter")->transform();
+    std::vector<std::pair<int, int>> hitsAndScore;
+    const std::vector<Ref<AINPC>> spawned = waves->NpcList;  // a kill takes the animal off the list
+    for (const Ref<AINPC>& ref : spawned) {
+      AINPC* animal = ref.get();
+      const int score = animal->score_;
+      int hits = 0;
+      while (animal->currHP > 0 && hits < 20) {
+        animal->Damage(shooter, static_cast<float>(gun->damage));
+        ++hits;
+      }
+      hitsAndScore.emplace_back(hits, score);
+    }
+    // The fewest hits that win: more than half the target score.
+    int fewest = 1000;
+    const size_t n = hitsAndScore.size();
+    for (unsigned pick = 1; pick < (1u << n); ++pick) {
+      int hits = 0, score = 0;
+      for (size_t i = 0; i < n; ++i)
+        if (pick & (1u << i)) hits += hitsAndScore[i].first, score += hitsAndScore[i].second;
+      if (static_cast<float>(score) > 0.5f * static_cast<float>(gm->LevelmaxScore)) fewest = std::min(fewest, hits);
+    }
+    const int landed = gun->bullet - (gun->bullet + 2) / 3;  // a third of the load missed
+    EXPECT_LE(fewest, landed) << gun->Name_id << " with " << gun->bullet << " bullets of " << gun->damage;
+  }
+}
+
 TEST_F(WaveSetup, KillBooksGoldByLockLevelAndScoreOnce) {
   const KillGoldCase cases[] = {{-1, 100}, {0, 100}, {1, 100}, {4, 120}, {5, 120}, {9, 140}};
   for (const KillGoldCase& c : cases) {

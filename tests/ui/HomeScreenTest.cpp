@@ -259,6 +259,15 @@ TEST_F(HomeScreenTest, PlayStartsTheLevelAndReportsItInOrder) {
   EXPECT_EQ(engine->find("Home"), nullptr);
 }
 
+TEST_F(HomeScreenTest, TheFirstLevelPanelShowsTheStartingWeaponStrongEnough) {
+  open([](PlayerInfo& p, GameManager&) { p.GoogleInAppReview = true; });
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  auto gun = MyGame::FindGun(profile().mainWeapon);
+  EXPECT_EQ(home->tipDamage_text->text, std::to_string(gun->damage));
+  EXPECT_NE(home->tipDamage_text->color, Vec4(1, 0, 0, 1)) << "level 1 calls the starting weapon too weak";
+  EXPECT_NE(home->tipdamageDes->color, Vec4(1, 0, 0, 1));
+}
+
 TEST_F(HomeScreenTest, ClicksMadeWhileTheScreenChangesNeverLandOnWhatComesNext) {
   // Clicking on and on while the reward of the last level is credited: the level panel opens
   // under the pointer and must not take a click meant for the screen before it.
