@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench asan clean
+.PHONY: deps configure build test play bench asan clean install package
 
 deps:
 	@bash tools/deps.sh
@@ -16,6 +16,14 @@ build: configure
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
+
+# Installs into PREFIX (default /usr/local); DESTDIR works as usual.
+install: build
+	@cmake --install $(BUILD_DIR) --strip --prefix $(or $(PREFIX),/usr/local)
+
+# A Debian package of the game in build/ (wildscope_<version>_<arch>.deb).
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 play: build
 	@$(BUILD_DIR)/bin/wildscope play $(ARGS)

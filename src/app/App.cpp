@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "app/HelpText.h"
 #include "app/PlayCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/ShotCommand.h"
@@ -71,7 +72,10 @@ int App::run(int argc, char** argv) {
   shotCmd->add_option("--height", shot.height, "Picture height")->check(CLI::Range(16, 8192));
 
   cli.require_subcommand(0, 1);
+  cli.set_version_flag("--version", std::string("wildscope ") + WS_VERSION);
+  cli.footer(HelpText::CommandSummary(cli));
   CLI11_PARSE(cli, argc, argv);
+  play.sizeGiven = playCmd->count("--width") > 0 || playCmd->count("--height") > 0;
   for (int i = 0; i < argc; ++i) sim.command += (i ? " " : "") + std::string(i ? argv[i] : "wildscope");
   Log::init(app.logLevel);
   try {

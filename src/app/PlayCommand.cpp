@@ -9,6 +9,8 @@
 #include "app/FrameClock.h"
 #include "app/GameModules.h"
 #include "app/QuitSignal.h"
+#include "core/PlayerSettings.h"
+#include "platform/core/Settings.h"
 #include "app/ReplayReader.h"
 #include "app/RunSession.h"
 #include "platform/input/InputSystem.h"
@@ -53,6 +55,19 @@ RenderConfig renderConfig(DisplayMode mode, const PlayOptions& play) {
   return config;
 }
 
+// A window takes the player's size and fullscreen choice unless the command line gives its own.
+RenderConfig windowConfig(const Settings& settings, const PlayOptions& play) {
+  RenderConfig config = renderConfig(DisplayMode::Window, play);
+  const PlayerSettings player = PlayerSettings::Current(settings);
+  const PlayerSettings::WindowSize& size = PlayerSettings::FindWindowSize(player.windowSize);
+  if (!play.sizeGiven) {
+    config.width = size.width;
+    config.height = size.height;
+  }
+  config.fullscreen = play.fullscreen || player.fullscreen;
+  return config;
+}
+
 }  // namespace
 
 int PlayCommand::run() {
@@ -75,7 +90,7 @@ int PlayCommand::run() {
     engine.scenes().setDeterministic(true);
     return runDemo(engine, mode);
   }
-  DisplayMode mode = render.open(renderConfig(DisplayMode::Window, play_));
+  DisplayMode mode = render.open(windowConfig(engine.settings(), play_));
   if (mode != DisplayMode::Window) {
     std::cout << "The window could not be opened: playing the demo hunt "
               << (mode == DisplayMode::Offscreen ? "offscreen." : "without pictures.") << std::endl;

@@ -23,6 +23,7 @@ struct PlayOptions {
   std::string shots;      // folder of the demo's pictures and sound; empty: one named in the data folder
   int width = 1280;
   int height = 720;
+  bool sizeGiven = false;  // --width or --height: otherwise a window takes the settings' size
   bool fullscreen = false;
   std::string record;  // replay file to write
   std::string replay;  // replay file to play back

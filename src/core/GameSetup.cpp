@@ -74,8 +74,8 @@ void GameSetup::prepare(Engine& engine, const GameOptions& options) {
   engine.scenes().setDeterministic(options.deterministic);
   PlatformSetup::startSystems(engine);
   registerAllComponents(engine);
-  // Baked navigation meshes are kept beside the build, keyed by the ground's content.
-  engine.system<NavigationSystem>().setCacheFolder(Paths::generatedDir() / "navcache");
+  // Baked navigation meshes are kept (beside the build, or in the user's cache), keyed by the ground's content.
+  engine.system<NavigationSystem>().setCacheFolder(Paths::cacheDir() / "navcache");
   std::filesystem::path scenes = Paths::assetsDir() / "Scenes";
   if (std::filesystem::is_directory(scenes)) engine.scenes().registerFolder(scenes);
 }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,6 +42,29 @@ class CommandLineTest : public testing::Test {
   }
   std::filesystem::path dataDir;
 };
+
+TEST_F(CommandLineTest, TheHelpNamesEveryCommandAndOptionOfTheReadme) {
+  const auto readme = Files::readText(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "README.md");
+  ASSERT_TRUE(readme);
+  const size_t from = readme->find("## Command line");
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = readme->substr(from, readme->find("\n## ", from + 1) - from);
+  GameRun help = runGame({"--help"});
+  EXPECT_EQ(help.status, 0);
+  std::set<std::string> named;
+  // Every --option written in the section, and every command that opens a row of its table.
+  const std::regex option("--[a-z][a-z-]*");
+  for (std::sregex_iterator it(section.begin(), section.end(), option), end; it != end; ++it)
+    named.insert(it->str());
+  const std::regex command("^\\| `([a-z]+(?: (?:show|reset))?)");
+  for (const std::string& line : lines(section))
+    if (std::smatch m; std::regex_search(line, m, command)) named.insert("  " + m[1].str());
+  ASSERT_GT(named.size(), 10u);
+  for (const std::string& name : named) EXPECT_NE(help.out.find(name), std::string::npos) << name << " is not in --help";
+  GameRun version = runGame({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("wildscope ", 0), 0u) << version.out;
+}
 
 TEST_F(CommandLineTest, TheHeadlessDemoEndsByItselfWithOneLineAndKeepsTheProgress) {
   GameRun r = runGame({"--data-dir", dataDir.string(), "play", "--headless", "--autoplay"});

@@ -25,9 +25,23 @@ std::filesystem::path Paths::settingsFile() {
   return xdg("XDG_CONFIG_HOME", ".config") / "wildscope" / "settings.json";
 }
 
+std::filesystem::path Paths::installedShareDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return {};
+  const std::filesystem::path share = exe.parent_path().parent_path() / "share" / "wildscope";
+  return std::filesystem::is_directory(share / "assets", ec) ? share : std::filesystem::path();
+}
+
+std::filesystem::path Paths::cacheDir() {
+  if (installedShareDir().empty()) return generatedDir();
+  return xdg("XDG_CACHE_HOME", ".cache") / "wildscope";
+}
+
 std::filesystem::path Paths::assetsDir() {
   const char* v = std::getenv("WILDSCOPE_ASSETS");
   if (v && *v) return v;
+  if (std::filesystem::path share = installedShareDir(); !share.empty()) return share / "assets";
 #ifdef WS_ASSETS_DIR
   return WS_ASSETS_DIR;
 #else
@@ -38,6 +52,7 @@ std::filesystem::path Paths::assetsDir() {
 std::filesystem::path Paths::generatedDir() {
   const char* v = std::getenv("WILDSCOPE_GENERATED");
   if (v && *v) return v;
+  if (std::filesystem::path share = installedShareDir(); !share.empty()) return share / "generated";
 #ifdef WS_GENERATED_DIR
   return WS_GENERATED_DIR;
 #else

@@ -11,10 +11,16 @@ class Paths {
   static std::filesystem::path dataDir(const std::string& override = "");
   // $XDG_CONFIG_HOME/wildscope/settings.json, or ~/.config/wildscope/settings.json.
   static std::filesystem::path settingsFile();
-  // The authored content folder (WILDSCOPE_ASSETS overrides the built-in location).
+  // The authored content folder: WILDSCOPE_ASSETS; else, for an installed game, ../share/wildscope/
+  // assets beside the executable; else the build's own location.
   static std::filesystem::path assetsDir();
-  // Content made by the build's generators (sounds, icons).
+  // Content made by the build's generators (sounds, icons), found the same way.
   static std::filesystem::path generatedDir();
+  // Files the game makes for itself to start faster (baked navigation meshes): beside the
+  // generated content in a build, $XDG_CACHE_HOME/wildscope (~/.cache) for an installed game.
+  static std::filesystem::path cacheDir();
+  // <the executable's folder>/../share/wildscope when it exists (an installed game), else empty.
+  static std::filesystem::path installedShareDir();
 };
 
 }  // namespace ws
