@@ -12,6 +12,7 @@
 #include "platform/ui/SnappingList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/services/StoreSystem.h"
 #include "services/AttributionTracker.h"
 #include "services/GoogleInAppReview.h"
@@ -257,6 +258,35 @@ TEST_F(HomeScreenTest, PlayStartsTheLevelAndReportsItInOrder) {
   EXPECT_EQ(gm().adcount, 3);
   EXPECT_EQ(gm().Home.get(), nullptr) << "the home screen stays after the level started";
   EXPECT_EQ(engine->find("Home"), nullptr);
+}
+
+TEST_F(HomeScreenTest, TheHomePageFitsNarrowAndWideWindows) {
+  open([](PlayerInfo& p, GameManager&) {
+    p.Level = 4;  // the upgrades show at the side
+    p.GoogleInAppReview = true;
+  });
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  home->LevelPanel->setActive(false);
+  Transform* page = home->transform().find("Panels/HomePanel");
+  ASSERT_NE(page, nullptr);
+  for (Vec2 screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2400, 1080)}) {
+    SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+    UiSystem& ui = engine->system<UiSystem>();
+    ui.setScreenSize(screen);
+    ui.layout();
+    int checked = 0;
+    for (int i = 0; i < page->childCount(); ++i) {
+      GameObject& part = page->child(i)->gameObject();
+      if (!part.activeInHierarchy()) continue;
+      Vec3 c[4];
+      RectTransform::of(part).worldCorners(c);
+      const Vec2 lo = glm::min(Vec2(c[0]), Vec2(c[2])), hi = glm::max(Vec2(c[0]), Vec2(c[2]));
+      EXPECT_TRUE(lo.x >= -1 && lo.y >= -1 && hi.x <= screen.x + 1 && hi.y <= screen.y + 1)
+          << part.name() << " reaches outside the window: " << lo.x << "," << lo.y << " to " << hi.x << "," << hi.y;
+      ++checked;
+    }
+    EXPECT_GE(checked, 3);
+  }
 }
 
 TEST_F(HomeScreenTest, TheFirstLevelPanelShowsTheStartingWeaponStrongEnough) {

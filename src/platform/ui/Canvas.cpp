@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,6 +16,7 @@ float Canvas::scaleFactor(Vec2 screen) const {
   if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 ||
       screen.y <= 0)
     return 1;
+  if (expandToFit) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   float logWidth = std::log2(screen.x / referenceResolution.x);
   float logHeight = std::log2(screen.y / referenceResolution.y);
   float match = math::clamp01(matchWidthOrHeight);

@@ -15,6 +15,9 @@ class Canvas : public Component {
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
   bool scaleWithScreenSize = true;  // false: one canvas unit is one pixel
+  // The whole reference rectangle fits on any screen shape (the match is then not used): a
+  // narrow window widens nothing off its sides, a wide one pushes nothing off its top.
+  bool expandToFit = false;
 
   float scaleFactor(Vec2 screen) const;
   Vec2 canvasSize(Vec2 screen) const { return screen / scaleFactor(screen); }

@@ -100,6 +100,7 @@ void registerUiComponents(ComponentRegistry& registry) {
       .field("sortingOrder", &Canvas::sortingOrder)
       .field("referenceResolution", &Canvas::referenceResolution)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("expandToFit", &Canvas::expandToFit)
       .field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
 
   registry.add<CanvasGroup>("CanvasGroup")
