@@ -211,6 +211,36 @@ TEST_F(LevelListTest, SettlingOnAnotherLevelLoadsItsSceneButTheLoadedLevelLoadsN
   EXPECT_FALSE(panel().bgMask->gameObject().activeSelf()) << "the cover stayed after the load";
 }
 
+TEST_F(LevelListTest, TheLoadingLabelShowsOnlyOnTheOpaqueCoverNeverOverTheList) {
+  open(6);
+  CanvasGroup& cover = *panel().bgMask;
+  GameObject& label = cover.transform().find("Label")->gameObject();
+  int labelOverList = 0, labelShown = 0;
+  auto look = [&] {
+    if (!label.activeInHierarchy()) return;
+    ++labelShown;
+    labelOverList += cover.alpha < 0.99f;
+  };
+  // The home screen opens: the cover fades away from the loaded ground.
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    look();
+  }
+  settle();
+  // Another level: the cover comes, says it is loading, and fades away once it has.
+  panel().Jump(4);
+  runUntil([&] {
+    look();
+    return engine->scenes().activeSceneName() == LevelSceneRule::SceneFor(4);
+  }, 300);
+  for (int i = 0; i < 60; ++i) {
+    frames(1);
+    look();
+  }
+  EXPECT_GT(labelShown, 0) << "the load said nothing";
+  EXPECT_EQ(labelOverList, 0) << "the label showed through a fading cover";
+}
+
 TEST_F(LevelListTest, RestingOnTheSpacerLoadsNothing) {
   open(4);
   settle();

@@ -26,9 +26,17 @@ int profileLevel() { return SaveManangr::Get()->PlayerInfo.Level; }
 
 int StorePanel::EntryCount() { return PlayableLevel::Last() + 2; }
 
+void StorePanel::ShowCoverLabel(bool on) {
+  CanvasGroup* cover = bgMask.get();
+  Transform* label = cover ? cover->transform().find("Label") : nullptr;
+  if (label) label->gameObject().setActive(on);
+}
+
 void StorePanel::awake() {
   if (CanvasGroup* cover = bgMask.get()) {
     cover->gameObject().setActive(true);
+    // The ground is already loaded: the cover only fades away, saying nothing over the list.
+    ShowCoverLabel(false);
     Ref<CanvasGroup> coverRef = bgMask;
     UiTweens::fade(*cover, 0, 0.2f).setDelay(0.5f).onComplete([coverRef] {
       CanvasGroup* c = coverRef.get();
@@ -120,6 +128,7 @@ void StorePanel::FadeCoverIn() {
   CanvasGroup* cover = bgMask.get();
   if (!cover) return;
   cover->gameObject().setActive(true);
+  ShowCoverLabel(true);
   UiTweens::fade(*cover, 1, 0.1f);
 }
 
@@ -136,6 +145,7 @@ Routine StorePanel::LoadLevelScene(int levelId) {
     co_await Wait::seconds(0.2f);
   }
   if (CanvasGroup* cover = bgMask.get()) {
+    ShowCoverLabel(false);  // loaded: the label goes before the cover fades over the list
     Ref<CanvasGroup> coverRef = bgMask;
     UiTweens::fade(*cover, 0, 0.2f).onComplete([coverRef] {
       if (CanvasGroup* c = coverRef.get()) c->gameObject().setActive(false);

@@ -41,6 +41,8 @@ class StorePanel : public Component {
   GameObject* ProvideEntry(SnappingList& from, int index);
   void OnSnapFinished(const SnappingListEntry& entry);
   void FadeCoverIn();
+  // The cover's "loading" label, shown only while a ground loads.
+  void ShowCoverLabel(bool on);
   Routine LoadLevelScene(int levelId);
 
   int snapListener_ = 0;
