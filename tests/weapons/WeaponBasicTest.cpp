@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "WeaponWorld.h"
+#include "platform/input/GamepadMapper.h"
 #include "platform/tween/Tweens.h"
 #include "weapons/BulletScript.h"
 #include "StartedEngine.h"
@@ -119,6 +120,38 @@ TEST_F(RifleShot, TheRightButtonAloneAimsAndFiresOnItsRelease) {
   finger().press(centre(), 1).wait(30).tapKey(Key::Escape, 2).release(1);
   framesUntil([this] { return finger().idle(); }, 60);
   frames(5);
+  EXPECT_EQ(weapon->currentAmmo, 4);
+}
+
+TEST_F(RifleShot, AGameControllerAimsTurnsAndFiresAsTheFingerDoes) {
+  loadRig(1000);
+  touch()->ModileEnable = false;
+  InputSystem& input = engine->system<InputSystem>();
+  input.submit(InputEvent::pointerMove(centre()));
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::LeftTrigger, 1));
+  frames(30);
+  ASSERT_TRUE(weapon->isAiming) << "the left trigger raises the scope";
+  const float yawBefore = rig->transform().localEulerAngles().y;
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::RightX, 0.6f));
+  frames(10);
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::RightX, 0));
+  frames(2);
+  EXPECT_GT(rig->transform().localEulerAngles().y, yawBefore + 0.5f) << "the right stick turns";
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::RightTrigger, 1));
+  frames(5);
+  EXPECT_EQ(weapon->currentAmmo, 4) << "the right trigger fires";
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::RightTrigger, 0));
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::LeftTrigger, 0));
+  framesUntil([this] { return !gm->isShotMove; }, 600);
+  framesUntil([this] { return state() == "Idle"; }, 600);
+
+  // Letting the left trigger go without firing takes the shot back.
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::LeftTrigger, 1));
+  frames(30);
+  ASSERT_TRUE(weapon->isAiming);
+  input.submit(InputEvent::gamepadAxis(GamepadMapper::LeftTrigger, 0));
+  frames(10);
+  EXPECT_FALSE(weapon->isAiming);
   EXPECT_EQ(weapon->currentAmmo, 4);
 }
 

@@ -8,7 +8,8 @@
 namespace ws {
 
 struct InputEvent {
-  enum class Kind { PointerMove, PointerDown, PointerUp, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Scroll };
+  enum class Kind { PointerMove, PointerDown, PointerUp, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Scroll,
+                    GamepadAxis, GamepadDown, GamepadUp };
   Kind kind = Kind::PointerMove;
   Vec2 position{0};
   int button = 0;  // mouse button: 0 primary, 1 secondary, 2 middle
@@ -31,6 +32,15 @@ struct InputEvent {
     InputEvent e = make(Kind::KeyUp, Vec2(0));
     e.key = k;
     return e;
+  }
+  // A game controller's axis (GamepadMapper::Axis) at `value` (-1 to 1, triggers 0 to 1).
+  static InputEvent gamepadAxis(int axis, float value) {
+    InputEvent e = make(Kind::GamepadAxis, Vec2(0), axis);
+    e.scroll = Vec2(value, 0);
+    return e;
+  }
+  static InputEvent gamepadButton(int button, bool down) {
+    return make(down ? Kind::GamepadDown : Kind::GamepadUp, Vec2(0), button);
   }
   static InputEvent scrolled(Vec2 amount) {
     InputEvent e = make(Kind::Scroll, Vec2(0));

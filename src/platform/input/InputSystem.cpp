@@ -63,6 +63,11 @@ void InputSystem::inputStep() {
       break;
     }
 
+  // What the controller did arrives as pointer and key events at the next frame.
+  gamepad_.frame(mouse_, fromGamepad_);
+  queued_.insert(queued_.end(), fromGamepad_.begin(), fromGamepad_.end());
+  fromGamepad_.clear();
+  mouse_ += gamepad_.stickMove(engine_.time().unscaledDeltaTime());
   buildTouches();
   smoothAxes(engine_.time().unscaledDeltaTime());
   bool shown = cursorShown();
@@ -133,6 +138,11 @@ bool InputSystem::takeEvent(const InputEvent& e) {
       return true;
     case Kind::Scroll:
       scroll_ += e.scroll;
+      return true;
+    case Kind::GamepadAxis:
+    case Kind::GamepadDown:
+    case Kind::GamepadUp:
+      gamepad_.take(e, mouse_, fromGamepad_);
       return true;
   }
   return true;

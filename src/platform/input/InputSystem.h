@@ -15,6 +15,9 @@
 // The secondary mouse button pressed while no button is held is the finger as well (it raises
 // the scope and fires on release); pressed while the primary is held it is button 1.
 //
+// A game controller goes the same way (GamepadMapper): its triggers press and lift the finger,
+// its right stick moves the pointer.
+//
 // Events are taken in order each frame; a press and its release that arrive within one frame
 // are seen on two frames, so no press is ever missed.
 #include <array>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "platform/input/CursorLockMode.h"
+#include "platform/input/GamepadMapper.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/Touch.h"
@@ -124,7 +128,9 @@ class InputSystem : public EngineSystem {
 
   Vec2 mouse_{0}, mouseAtFrameStart_{0}, scroll_{0};
   std::array<bool, kMouseButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
-  bool secondaryIsFinger_ = false;  // the secondary button, pressed alone, holds the finger
+  bool secondaryIsFinger_ = false;
+  GamepadMapper gamepad_;  // a game controller, played as the finger
+  std::vector<InputEvent> fromGamepad_;  // the secondary button, pressed alone, holds the finger
   std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};
   std::vector<Finger> fingers_;
   int primaryFinger_ = -1;

@@ -69,6 +69,8 @@ Key SdlInputSource::keyFromScancode(int sc) {
 
 void SdlInputSource::poll(std::vector<InputEvent>& out) {
   if (!available()) return;
+  // Controllers are heard from the first poll on; each one plugged in is opened as it arrives.
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   // With a GL window the render system pumps once a frame before looking for its own events
   // (F11 among the keys); pumping again here could slip a key past it.
   if (!SDL_GL_GetCurrentContext()) SDL_PumpEvents();
@@ -103,6 +105,20 @@ void SdlInputSource::poll(std::vector<InputEvent>& out) {
         case SDL_MOUSEWHEEL:
           if (e.wheel.which != SDL_TOUCH_MOUSEID)
             out.push_back(InputEvent::scrolled({e.wheel.preciseX, e.wheel.preciseY}));
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          SDL_GameControllerOpen(e.cdevice.which);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+          break;
+        case SDL_CONTROLLERAXISMOTION:
+          // Sticks from -32768 to 32767, triggers from 0 to 32767.
+          out.push_back(InputEvent::gamepadAxis(e.caxis.axis, static_cast<float>(e.caxis.value) / 32767.0f));
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+          out.push_back(InputEvent::gamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN));
           break;
         case SDL_FINGERDOWN:
           out.push_back(InputEvent::touchDown(static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger)));
