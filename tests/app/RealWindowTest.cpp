@@ -2,6 +2,7 @@
 // with real X pointer events, from the start screen to a result and back home. What the game
 // does is read from its output and from the window's pixels, never by calling into it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -23,17 +24,18 @@ using Clock = std::chrono::steady_clock;
 
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-// A place on a canvas laid out from 1920 x 1080, in canvas units from the screen's centre (y up),
-// as the shipped layouts put them. `matchHeight`: the canvas scales with the screen's height
-// alone (the hunt's), otherwise with the mean of width and height (the home screen's).
+// A place on a canvas laid out from 1920 x 1080, as the shipped layouts put it: in canvas units
+// (y up) from a point at `anchorX` across the screen's middle row (0.5 the centre, 1 the right
+// edge). `matchHeight`: the canvas scales with the screen's height alone (the hunt's), otherwise
+// with the mean of width and height (the home screen's).
 struct CanvasPoint {
-  float x, y;
+  float anchorX, x, y;
   bool matchHeight;
 };
-constexpr CanvasPoint kPlay{0, -190, false};          // the level panel's play button
-constexpr CanvasPoint kHelpClose{384, -131, true};    // the hunt's help, put away
-constexpr CanvasPoint kDeclineBullets{196, -180, true};  // "no" to bullets for an advertisement
-constexpr CanvasPoint kCollect{-235, -330, true};     // the result panel's collect button
+constexpr CanvasPoint kPlay{0.5f, 0, -190, false};             // the level panel's play button
+constexpr CanvasPoint kHelpClose{1, -576, -241, true};         // the hunt's help, put away
+constexpr CanvasPoint kDeclineBullets{0.5f, 196, -180, true};  // "no" to bullets for an advertisement
+constexpr CanvasPoint kCollect{0.5f, -235, -330, true};        // the result panel's collect button
 
 struct Pixel {
   int x, y;
@@ -42,7 +44,7 @@ struct Pixel {
 Pixel place(CanvasPoint p, int width, int height) {
   float w = static_cast<float>(width), h = static_cast<float>(height);
   float scale = p.matchHeight ? h / 1080 : std::sqrt((w / 1920) * (h / 1080));
-  return {static_cast<int>(std::lround(w / 2 + p.x * scale)), static_cast<int>(std::lround(h / 2 - p.y * scale))};
+  return {static_cast<int>(std::lround(w * p.anchorX + p.x * scale)), static_cast<int>(std::lround(h / 2 - p.y * scale))};
 }
 
 // How many distinct colours a coarse grid over the picture shows: a drawn screen has many.
@@ -71,7 +73,8 @@ class RealWindowTest : public testing::Test {
     std::string name = std::string(info->name());
     for (char& c : name)
       if (c == '/') c = '_';
-    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-window-tests" / name;
+    // A folder of this process alone: other checkouts may run the same tests at the same time.
+    dataDir = std::filesystem::path(testing::TempDir()) / ("wildscope-window-tests-" + std::to_string(getpid())) / name;
     std::filesystem::remove_all(dataDir);
   }
 
@@ -88,7 +91,9 @@ class RealWindowTest : public testing::Test {
   // The window as the screen shows it, also kept as a picture in the data folder to look at.
   RgbImage capture(const std::string& name) const {
     RgbImage picture = display->capture(window);
-    PngWriter::write(dataDir / ("window-" + name + ".png"), picture);
+    std::string error;
+    if (!picture.empty() && !PngWriter::write(dataDir / ("window-" + name + ".png"), picture, &error))
+      ADD_FAILURE() << "cannot keep the picture: " << error;
     return picture;
   }
 

@@ -186,6 +186,16 @@ TEST_F(Hud, DecliningTheOfferEndsTheHuntWithTheResultPanel) {
   EXPECT_TRUE(shown("GameOverPanel"));
 }
 
+TEST_F(Hud, TheResultPanelPutsAwayTheHelpLeftOpen) {
+  startHunt();
+  seconds(2.5f);
+  ASSERT_TRUE(shown("HelpPanel"));
+  EventCenter::Broadcast(EventTypeEnum::GameOver);
+  frames(1);
+  EXPECT_TRUE(shown("GameOverPanel"));
+  EXPECT_FALSE(shown("HelpPanel")) << "the help would stand out beside the result card";
+}
+
 TEST_F(Hud, BackButtonAsksFirstThenLeavesTheHunt) {
   startHunt();
   tap("Back");

@@ -254,7 +254,11 @@ void GameUI::OnSeductionTips() {
   show(_SeductionTips, false);
 }
 
-void GameUI::OnGameOver() { show(gameOverPanel, true); }
+void GameUI::OnGameOver() {
+  // The help reaches past the result card: nothing of the hunt shows beside the result.
+  show(_SkillTipPanel, false);
+  show(gameOverPanel, true);
+}
 
 void GameUI::OnBackClick(GameObject*) {
   // Leaving asks first: the pause menu offers to go on or to leave.
