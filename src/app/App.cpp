@@ -70,6 +70,10 @@ int App::run(int argc, char** argv) {
   shotCmd->add_option("--out", shot.out, "PNG file to write");
   shotCmd->add_option("--width", shot.width, "Picture width")->check(CLI::Range(16, 8192));
   shotCmd->add_option("--height", shot.height, "Picture height")->check(CLI::Range(16, 8192));
+  shotCmd->add_option("--hour", shot.hour, "Hour shown in place of the level's own")
+      ->check(CLI::IsMember({"dawn", "midday", "dusk"}));
+  shotCmd->add_option("--weather", shot.weather, "Weather shown in place of the level's own")
+      ->check(CLI::IsMember({"clear", "haze", "rain", "snow"}));
 
   cli.require_subcommand(0, 1);
   cli.set_version_flag("--version", std::string("wildscope ") + WS_VERSION);

@@ -9,6 +9,7 @@
 #include "core/LevelSceneRule.h"
 #include "core/MyGame.h"
 #include "core/SaveManangr.h"
+#include "hunt/GroundSky.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -42,6 +43,13 @@ int ShotCommand::run() {
       gm->Level = PlayableLevel::Record(level);
       std::string scene = LevelSceneRule::SceneFor(level);
       engine.scenes().loadScene(scene);
+      if (GroundSky* sky = engine.findObjectOfType<GroundSky>(); sky && (!shot_.hour.empty() || !shot_.weather.empty())) {
+        GroundSky::Hour hour = GroundSky::HourOf(level);
+        GroundSky::Weather weather = GroundSky::WeatherOf(level, sky->snowy);
+        if (!shot_.hour.empty()) GroundSky::Parse(shot_.hour, hour);
+        if (!shot_.weather.empty()) GroundSky::Parse(shot_.weather, weather);
+        sky->Show(hour, weather);
+      }
       int frames = static_cast<int>(shot_.seconds * 60);
       for (int i = 0; i < frames; ++i) engine.step(1.0f / 60.0f);
       if (render.capturePng(shot_.out)) {

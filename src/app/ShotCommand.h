@@ -13,6 +13,8 @@ struct ShotOptions {
   int width = 1280;
   int height = 720;
   float seconds = 1.5f;  // of the hunting ground running before the picture
+  std::string hour;      // "dawn", "midday" or "dusk" in place of the level's own
+  std::string weather;   // "clear", "haze", "rain" or "snow" in place of the level's own
 };
 
 class ShotCommand {

@@ -15,9 +15,11 @@ const HitZoneData* HitZone::data() const { return MyGame::GameDB ? MyGame::GameD
 AINPC* HitZone::animal() const { return gameObject().getComponentInParent<AINPC>(); }
 
 std::optional<RaycastHit> HitZone::Raycast(PhysicsWorld& physics, Vec3 origin, Vec3 direction, float maxDistance) {
+  // Most casts meet nothing at all: that is the cheap question, asked first.
+  const LayerMask animals = layerBit(Constant::Npclayer);
+  if (!physics.raycast(origin, direction, maxDistance, animals, QueryTriggerInteraction::Collide)) return std::nullopt;
   // The animal's own box encloses its zones; only the zones count here.
-  for (const RaycastHit& hit : physics.raycastAll(origin, direction, maxDistance, layerBit(Constant::Npclayer),
-                                                  QueryTriggerInteraction::Collide)) {
+  for (const RaycastHit& hit : physics.raycastAll(origin, direction, maxDistance, animals, QueryTriggerInteraction::Collide)) {
     if (!hit.collider || !hit.gameObject->getComponent<HitZone>()) continue;
     AINPC* owner = hit.gameObject->getComponentInParent<AINPC>();
     if (!owner) continue;

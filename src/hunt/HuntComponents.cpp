@@ -3,6 +3,7 @@
 #include "hunt/AINPC.h"
 #include "hunt/AnimalPlaySound.h"
 #include "hunt/AnizDataCodec.h"
+#include "hunt/GroundSky.h"
 #include "hunt/HitZone.h"
 #include "hunt/NpcDetection.h"
 #include "hunt/NpcPoint.h"
@@ -38,6 +39,15 @@ void registerHuntComponents(ComponentRegistry& registry) {
       .field("IsEnable", &AINPC::IsEnable)
       .field("score_", &AINPC::score_);
   registry.add<HitZone>("HitZone").field("zone", &HitZone::zone);
+  registry.add<GroundSky>("GroundSky")
+      .field("dawn", &GroundSky::dawn)
+      .field("midday", &GroundSky::midday)
+      .field("dusk", &GroundSky::dusk)
+      .field("snowy", &GroundSky::snowy)
+      .field("rain", &GroundSky::rain)
+      .field("snow", &GroundSky::snow)
+      .field("effectHeight", &GroundSky::effectHeight)
+      .field("effectAhead", &GroundSky::effectAhead);
   registry.add<AnimalPlaySound>("AnimalPlaySound")
       .field("eating", &AnimalPlaySound::eating)
       .field("death", &AnimalPlaySound::death);

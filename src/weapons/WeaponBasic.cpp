@@ -7,6 +7,8 @@
 #include "core/GameManager.h"
 #include "core/HuntMode.h"
 #include "hunt/HitZone.h"
+#include "weapons/LevelWind.h"
+#include "weapons/ShotPath.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -87,6 +89,7 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
     flight.hitPoint = hit_.point;
     flight.travelTime = TravelTime(math::distance(hit_.point, transform().position()));
     flight.ease = Ease::InCubic;
+    if (HitZone::Of(hit_)) flight.path = pendingPath_;
     // The trail shows once the bullet has been in view for a moment.
     ShowAfter(flight.trail, 1.0f);
     const float force = bulletForce;
@@ -103,6 +106,7 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
     PlayShootMiss();
   }
 
+  pendingPath_.reset();
   OutOfAmmoDecision(BelowOfferLimit(1.0f / 0.6666667f, false) && !animal && !IsAd, currentAmmo);
   SpawnAt(Templates.casingTemplate, Spawnpoints.casingSpawnPoint.get());
 }
@@ -113,14 +117,25 @@ void WeaponBasic::FlyToHitPoint(const ShotFlight& flight, std::function<void()> 
   Ref<GameObject> trail = flight.trail;
   const Vec3 start = projectile ? projectile->transform().localPosition() : Vec3(0);
   auto position = std::make_shared<Vec3>(start);
+  std::shared_ptr<const ShotPath> path = flight.path;
+  const Vec3 end = flight.hitPoint;
   // The weapon is the tween's target: if the projectile goes early the shot still ends and
   // gives time back; if the weapon goes, onDestroy does.
   Tweens::to(
       this, [position] { return *position; },
-      [position, projectile, trail](Vec3 p) {
+      [position, projectile, trail, path, start, end](Vec3 p) {
         *position = p;
-        if (GameObject* b = projectile.get()) b->transform().setLocalPosition(p);
-        if (GameObject* t = trail.get()) t->transform().setLocalPosition(p);
+        Vec3 at = p;
+        if (path) {
+          // Along the curve, by the share of the way the straight tween has come; the muzzle's
+          // offset from the sight fades out on the way.
+          const Vec3 chord = end - start;
+          const float done = glm::dot(chord, chord) > 0 ? glm::dot(p - start, chord) / glm::dot(chord, chord) : 1.0f;
+          at = path->pointAt(done) + (1 - std::clamp(done, 0.0f, 1.0f)) * (start - path->pointAt(0));
+          if (GameObject* b = projectile.get()) b->transform().setRotation(math::lookRotation(path->directionAt(done)));
+        }
+        if (GameObject* b = projectile.get()) b->transform().setLocalPosition(at);
+        if (GameObject* t = trail.get()) t->transform().setLocalPosition(at);
       },
       flight.hitPoint, flight.travelTime)
       .setDelay(kShotDelay)
@@ -253,12 +268,26 @@ RaycastHit WeaponBasic::ShotRay(const Camera* camera) const {
   return hit ? *hit : RaycastHit{};
 }
 
-RaycastHit WeaponBasic::RifleShot(const Camera* camera) const {
+RaycastHit WeaponBasic::RifleShot(const Camera* camera) {
+  pendingPath_.reset();
   if (!camera || !ReleasePending() || !HuntMode::IsRealistic(engine())) return ShotRay(camera);
   const Ray ray = camera->viewportPointToRay(Vec3(0.5f, 0.5f, 0));
-  std::optional<RaycastHit> hit =
-      HitZone::Raycast(engine().system<PhysicsWorld>(), ray.origin, ray.direction, PhysicsWorld::kInfinity);
-  return hit ? *hit : RaycastHit{};
+  PhysicsWorld& physics = engine().system<PhysicsWorld>();
+  if (!Gun || Gun->muzzleVelocity <= 0) {
+    std::optional<RaycastHit> hit = HitZone::Raycast(physics, ray.origin, ray.direction, PhysicsWorld::kInfinity);
+    return hit ? *hit : RaycastHit{};
+  }
+  ShotPath::Params params;
+  params.muzzleVelocity = Gun->muzzleVelocity;
+  params.ballisticCoefficient = Gun->ballisticCoefficient;
+  params.gravity = physics.gravity();
+  params.wind = LevelWind::Current(engine());
+  auto path = std::make_shared<ShotPath>(
+      ShotPath::Fly(ray.origin, ShotPath::ZeroedBore(ray.direction, kZeroRange, params), params));
+  std::optional<RaycastHit> hit = path->FirstZoneHit(physics);
+  if (!hit) return {};
+  pendingPath_ = std::move(path);
+  return *hit;
 }
 
 bool WeaponBasic::FingerDown() { return TouchMove::_instance && TouchMove::_instance->IsPress; }

@@ -32,6 +32,7 @@ class BulletScript;
 class Camera;
 class GameObject;
 class ParticleSystem;
+class ShotPath;
 class Transform;
 
 class WeaponBasic : public Component {
@@ -77,6 +78,8 @@ class WeaponBasic : public Component {
     }
   };
 
+  // Metres at which the rifles' sights meet the bullet's path in a Realistic hunt.
+  static constexpr float kZeroRange = 100;
   // Seconds a bullet-camera shot holds the bullet at the muzzle before it flies.
   static constexpr float kShotDelay = 0.2f;
 
@@ -155,6 +158,7 @@ class WeaponBasic : public Component {
     Vec3 hitPoint{0};
     float travelTime = 1.5f;
     Ease ease = Ease::InCubic;
+    std::shared_ptr<const ShotPath> path;  // the curve to follow; none: the straight line
   };
   void FlyToHitPoint(const ShotFlight& flight, std::function<void()> onArrive);
   // Shows `go` after a countdown of `seconds` on real time (a shot's trail).
@@ -185,8 +189,9 @@ class WeaponBasic : public Component {
   // limit; no collider when it meets none (or there is no camera).
   RaycastHit ShotRay(const Camera* camera) const;
   // The rifles' shot of this frame: the aim ray, or in a Realistic hunt, once a release waits
-  // to fire, the hit zone that the bullet meets (a miss when it meets none).
-  RaycastHit RifleShot(const Camera* camera) const;
+  // to fire, the hit zone that the bullet meets along its falling, drifting path (a miss when
+  // it meets none); Fire then sends the bullet along that path.
+  RaycastHit RifleShot(const Camera* camera);
   // The finger is down on the touch surface.
   static bool FingerDown();
   // A lifted finger waits to fire.
@@ -207,6 +212,7 @@ class WeaponBasic : public Component {
 
  private:
   int shotsInFlight_ = 0;
+  std::shared_ptr<const ShotPath> pendingPath_;  // the Realistic path RifleShot found a hit on
 };
 
 }  // namespace ws

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the five hunting grounds (assets/Scenes/*.json): terrain, sun, sky, trees, rocks, spawn
 sites with their animal areas, the wave manager and the weapon registry."""
-import json, math, os, random, subprocess, sys
+import json, skies, math, os, random, subprocess, sys
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Scenes")
 PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "probe")
@@ -191,7 +191,7 @@ def scene(name, g, terrain, sky, sun, sites, radius, props, extra=None, nav=None
         objs.extend(nav["objects"])
     objs.append({"name": "Sun", "tag": "Light", "rotation": [sun["pitch"], 0, 0], "components": [
         {"type": "Light", "color": sun["color"], "intensity": sun["intensity"]}]})
-    objs.append({"name": "Sky", "components": [dict({"type": "RenderSettings"}, **sky)]})
+    objs.append(skies.sky_object(sky, sun, name in skies.SNOWY))
     if extra:
         objs.extend(extra)
     for group, items in props:

@@ -132,9 +132,27 @@ Signal home(Rng& rng) {
   return bed.finish(0.4f, 0.7f);
 }
 
+// Steady rain: a broad hiss of many drops with a softer roar under it, and near drops ticking
+// on leaves now and then. No chords: it plays under a ground's own music.
+Signal rainBed(Rng& rng) {
+  LoopBed bed(16, rng);
+  bed.wind({1800, 7000, 0.5f, 0.5f, 2});
+  bed.wind({2500, 9000, 0.7f, 0.25f, 3});
+  bed.wind({200, 700, 0.7f, 0.2f, 1});
+  for (int i = 0; i < 220; ++i) {
+    Signal tick = Signal::mono(0.02f, kMusicRate);
+    for (size_t k = 0; k < tick.samples.size(); ++k)
+      tick.samples[k] = rng.noise() * (1.0f - static_cast<float>(k) / static_cast<float>(tick.samples.size()));
+    highpass(tick, rng.range(2500, 6000));
+    bed.call(tick, rng.range(0, 16), rng.range(0.02f, 0.09f), rng.range(-0.9f, 0.9f));
+  }
+  return bed.finish(0.3f, 0.6f);
+}
+
 }  // namespace
 
 void addAmbientMusic(SoundCatalog& c) {
+  c.add("Rain_Bed", rainBed);
   c.add("Music_Scene_1", forest);
   c.add("Music_Scene_2", grassland);
   c.add("Music_Scene_3", snow);

@@ -9,8 +9,13 @@ namespace ws {
 
 class Random {
  public:
-  explicit Random(uint64_t seed = 1) : engine_(seed) {}
-  void seed(uint64_t s) { engine_.seed(s); }
+  explicit Random(uint64_t seed = 1) : engine_(seed), seed_(seed) {}
+  void seed(uint64_t s) {
+    engine_.seed(s);
+    seed_ = s;
+  }
+  // The seed last given (things derived from the seed alone draw nothing from the stream).
+  uint64_t seedValue() const { return seed_; }
 
   // Uniform over [min, max); returns min when the range is empty.
   int range(int min, int max);
@@ -22,6 +27,7 @@ class Random {
 
  private:
   std::mt19937_64 engine_;
+  uint64_t seed_;
 };
 
 }  // namespace ws

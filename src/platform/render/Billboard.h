@@ -7,6 +7,7 @@ namespace ws {
 struct Billboard {
   Vec3 position{0};  // world space
   float size = 1;
+  float stretch = 1;  // height over width: long for streaks of rain
   Vec4 color{1};
 };
 

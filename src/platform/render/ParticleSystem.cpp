@@ -129,6 +129,10 @@ void ParticleSystem::emit(int count) {
     float spin = random01() * 6.2831853f;
     Vec3 dir(sinA * std::cos(spin), sinA * std::sin(spin), cosA);
     Vec3 start = shapeRadius > 0 ? dir * (shapeRadius * std::cbrt(random01())) : Vec3(0);
+    if (shapeArea.x > 0 || shapeArea.y > 0) {
+      const float u = random01() - 0.5f, v = random01() - 0.5f;
+      start += Vec3(u * shapeArea.x, v * shapeArea.y, 0);
+    }
     Particle p{start, dir * startSpeed, 0, std::max(startLifetime, 0.001f)};
     if (worldSpace) {
       p.position = t.transformPoint(p.position);
@@ -146,6 +150,7 @@ void ParticleSystem::collectBillboards(std::vector<Billboard>& out) const {
     Billboard b;
     b.position = worldSpace ? p.position : Vec3(toWorld * Vec4(p.position, 1));
     b.size = startSize * glm::mix(1.0f, endSizeScale, life);
+    b.stretch = lengthScale;
     b.color = colorOverLifetime ? glm::mix(startColor, endColor, life) : startColor;
     out.push_back(b);
   }

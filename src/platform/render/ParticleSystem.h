@@ -4,7 +4,7 @@
 //   {"type": "ParticleSystem", "duration": 1, "looping": false, "playOnAwake": true,
 //    "startDelay": 0, "startLifetime": 0.5, "startSpeed": 4, "startSize": 0.2,
 //    "startColor": [1, 0.8, 0.3, 1], "colorOverLifetime": true, "endColor": [1, 0.2, 0, 0],
-//    "endSizeScale": 0.2, "gravityModifier": 0.5, "rateOverTime": 0, "burstCount": 20,
+//    "endSizeScale": 0.2, "lengthScale": 1, "gravityModifier": 0.5, "rateOverTime": 0, "burstCount": 20,
 //    "maxParticles": 200, "shapeAngle": 25, "shapeRadius": 0.05, "worldSpace": true,
 //    "useUnscaledTime": false, "additive": true, "seed": 1}
 #include <cstdint>
@@ -29,12 +29,14 @@ class ParticleSystem : public Component {
   bool colorOverLifetime = false;
   Vec4 endColor{1, 1, 1, 0};
   float endSizeScale = 1;  // size at the end of life, as a share of the start size
+  float lengthScale = 1;   // drawn this many times taller than wide (streaks)
   float gravityModifier = 0;
   float rateOverTime = 10;  // particles per second while emitting
   int burstCount = 0;       // particles at the start of each cycle
   int maxParticles = 1000;
   float shapeAngle = 25;  // half-angle of the emission cone, degrees (180: every way)
   float shapeRadius = 0;
+  Vec2 shapeArea{0};  // when set, particles start anywhere on this rectangle across the axis (rain over a field)
   bool worldSpace = false;  // particles stay where they were emitted when the object moves
   bool useUnscaledTime = false;
   bool additive = false;

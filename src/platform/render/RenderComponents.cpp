@@ -80,6 +80,8 @@ void registerRenderComponents(ComponentRegistry& registry) {
       .field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
       .field("endColor", &ParticleSystem::endColor)
       .field("endSizeScale", &ParticleSystem::endSizeScale)
+      .field("lengthScale", &ParticleSystem::lengthScale)
+      .field("shapeArea", &ParticleSystem::shapeArea)
       .field("gravityModifier", &ParticleSystem::gravityModifier)
       .field("rateOverTime", &ParticleSystem::rateOverTime)
       .field("burstCount", &ParticleSystem::burstCount)

@@ -315,7 +315,7 @@ void SceneRenderer::drawEffects(const Camera& camera, const SceneView& view, con
       p->collectBillboards(boards);
       beginRun(2, 0, p->additive);
       for (const Billboard& b : boards) {
-        Vec3 rx = right * (b.size * 0.5f), uy = up * (b.size * 0.5f);
+        Vec3 rx = right * (b.size * 0.5f), uy = up * (b.size * b.stretch * 0.5f);
         quad(b.position - rx + uy, b.position + rx + uy, b.position + rx - uy, b.position - rx - uy, b.color, {0, 0}, {1, 1});
       }
     }

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/SaveManangr.h"
 #include "hunt/AINPC.h"
+#include "hunt/HitZone.h"
 #include "hunt/WaveManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -81,6 +82,10 @@ Camera* weaponCamera(WeaponBasic* weapon) {
 }
 
 Vec3 aimPoint(const AINPC& animal) {
+  // With hit zones switched on (a Realistic hunt) the middle of the body, as a hunter aims.
+  if (Transform* body = animal.transform().find(std::string(HitZone::kContainer) + "/Body");
+      body && body->gameObject().activeInHierarchy())
+    return body->position();
   if (BoxCollider* box = animal.boxCollider()) {
     Vec3 lo, hi;
     box->worldBounds(lo, hi);

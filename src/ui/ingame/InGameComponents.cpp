@@ -6,15 +6,24 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
+#include "ui/ingame/ScopeReadout.h"
 #include "ui/ingame/GoldShow.h"
 
 namespace ws {
 
 void registerInGameComponents(ComponentRegistry& registry) {
+  registry.add<ScopeReadout>("ScopeReadout")
+      .field("wind", &ScopeReadout::wind)
+      .field("windArrow", &ScopeReadout::windArrow)
+      .field("windSpeed", &ScopeReadout::windSpeed)
+      .field("scope", &ScopeReadout::scope)
+      .field("range", &ScopeReadout::range)
+      .field("holdover", &ScopeReadout::holdover);
   registry.add<GameUI>("GameUI")
       .field("_score_text", &GameUI::_score_text)
       .field("_monet_text", &GameUI::_monet_text)

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "HuntWorld.h"
+#include "hunt/GroundSky.h"
+#include "platform/core/Paths.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+
+namespace ws::test {
+namespace {
+
+// The shipped grounds, loaded for a level as the game loads them.
+class ShippedSkies : public HuntWorld {
+ protected:
+  void SetUp() override {
+    HuntWorld::SetUp();
+    MyGame::Create();
+    engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
+  }
+  GroundSky* load(const std::string& scene, int level) {
+    freshWorld();
+    MyGame::Create();
+    engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
+    SaveManangr::Get()->PlayerInfo.Level = level;
+    GameManager::Get()->level = level;
+    engine->scenes().loadScene(scene);
+    return engine->findObjectOfType<GroundSky>();
+  }
+};
+
+TEST_F(ShippedSkies, AGroundShowsTheSameLookEveryTimeItsLevelIsPlayed) {
+  for (const char* scene : {"Scene_1", "Scene_2", "Scene_3", "Scene_4", "scene_4"}) {
+    for (int level : {1, 2, 4, 13, 30}) {
+      SCOPED_TRACE(std::string(scene) + " level " + std::to_string(level));
+      GroundSky* first = load(scene, level);
+      ASSERT_NE(first, nullptr);
+      const SkyLook look = first->LookOf(level);
+      const Vec4 sky = first->getComponent<RenderSettings>()->skyTopColor;
+      EXPECT_EQ(sky, look.skyTopColor);
+      GameObject* sun = engine->findWithTag(Constant::LightTag);
+      ASSERT_NE(sun, nullptr);
+      EXPECT_EQ(sun->getComponent<Light>()->color, look.sunColor);
+      GroundSky* again = load(scene, level);
+      EXPECT_EQ(again->getComponent<RenderSettings>()->skyTopColor, sky);
+      EXPECT_EQ(again->getComponent<RenderSettings>()->fogDensity, look.fogDensity);
+    }
+  }
+}
+
+TEST_F(ShippedSkies, HoursAndWeathersFollowTheLevelAndOnlySnowyGroundsGetSnow) {
+  EXPECT_EQ(GroundSky::HourOf(1), GroundSky::Hour::Midday);
+  int wet = 0, hazy = 0;
+  for (int level = 1; level <= 100; ++level) {
+    EXPECT_EQ(GroundSky::HourOf(level), GroundSky::HourOf(level + 4));
+    const GroundSky::Weather land = GroundSky::WeatherOf(level, false), snowy = GroundSky::WeatherOf(level, true);
+    EXPECT_NE(land, GroundSky::Weather::Snow);
+    EXPECT_NE(snowy, GroundSky::Weather::Rain);
+    wet += land == GroundSky::Weather::Rain;
+    hazy += land == GroundSky::Weather::Haze;
+    if (level <= 3) {
+      EXPECT_EQ(land, GroundSky::Weather::Clear);
+    }
+  }
+  EXPECT_GT(wet, 5);
+  EXPECT_GT(hazy, 5);
+}
+
+TEST_F(ShippedSkies, RainFallsInStreaksAndDrawsOverTheGround) {
+  RenderConfig config;
+  config.mode = DisplayMode::Offscreen;
+  config.width = 320;
+  config.height = 180;
+  config.vsync = false;
+  GroundSky* sky = load("Scene_1", 1);
+  ASSERT_NE(sky, nullptr);
+  if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
+    GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+  sky->Show(GroundSky::Hour::Midday, GroundSky::Weather::Rain);
+  ParticleSystem* rain = sky->rain ? sky->rain->getComponent<ParticleSystem>() : nullptr;
+  ASSERT_NE(rain, nullptr);
+  frames(3);
+  EXPECT_GT(rain->particleCount(), 500);
+  std::vector<Billboard> streaks;
+  rain->collectBillboards(streaks);
+  ASSERT_FALSE(streaks.empty());
+  EXPECT_GT(streaks.front().stretch, 4);
+  const RgbImage wet = engine->system<RenderSystem>().readFrame();
+  sky->rain->setActive(false);
+  frames(1);
+  const RgbImage dry = engine->system<RenderSystem>().readFrame();
+  int paler = 0;
+  for (size_t i = 0; i + 2 < wet.rgb.size(); i += 3)
+    paler += wet.rgb[i] + wet.rgb[i + 1] + wet.rgb[i + 2] > dry.rgb[i] + dry.rgb[i + 1] + dry.rgb[i + 2] + 30;
+  EXPECT_GT(paler, 50) << "pale streaks over the ground";
+}
+
+}  // namespace
+}  // namespace ws::test
