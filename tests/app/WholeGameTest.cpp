@@ -42,7 +42,7 @@ TEST_F(WholeGameTest, AFirstRoundUnlocksLevelTwoAndCreditsTheGold) {
   ASSERT_TRUE(play(hunter, 60 * 60 * 5)) << "the round did not end";
   const DemoHunter::Round& round = hunter.round();
   ASSERT_TRUE(round.finished) << hunter.summary();
-  EXPECT_EQ(moments, (std::vector<std::string>{"start", "home", "scope", "bullet", "result"}));
+  EXPECT_EQ(moments, (std::vector<std::string>{"start", "home", "scope", "bullet", "kill", "result"}));
   EXPECT_EQ(round.level, 1);
   EXPECT_EQ(animalsAtStart, 2);
   EXPECT_EQ(animalsLeftAtResult, 0);

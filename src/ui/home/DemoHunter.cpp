@@ -82,10 +82,12 @@ Camera* weaponCamera(WeaponBasic* weapon) {
 }
 
 Vec3 aimPoint(const AINPC& animal) {
-  // With hit zones switched on (a Realistic hunt) the middle of the body, as a hunter aims.
-  if (Transform* body = animal.transform().find(std::string(HitZone::kContainer) + "/Body");
-      body && body->gameObject().activeInHierarchy())
-    return body->position();
+  // With hit zones switched on (a Realistic hunt) the heart, as a hunter aims; the body of a
+  // fish or a bird.
+  for (const char* zone : {"/Heart", "/Body"})
+    if (Transform* z = animal.transform().find(std::string(HitZone::kContainer) + zone);
+        z && z->gameObject().activeInHierarchy())
+      return z->position();
   if (BoxCollider* box = animal.boxCollider()) {
     Vec3 lo, hi;
     box->worldBounds(lo, hi);
@@ -295,6 +297,7 @@ void DemoHunter::Hunting() {
   shotFrames_ = 0;
 
   GameUI* hud = GameUI::_instance;
+  if (hud && shown(hud->_NpcMoneyTip.get()) && ++tipFrames_ == 24) Moment("kill", tookKill_);
   // The one-time help over the hunt: read, then put away.
   if (!pressing_ && hud && shown(hud->_SkillTipPanel.get()) && hud->_SkillTipPanel_Close) {
     Tap(*hud->_SkillTipPanel_Close);

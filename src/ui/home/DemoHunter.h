@@ -118,6 +118,8 @@ class DemoHunter {
   HuntTally tally_;
   int wantedLevel_ = 0;
   bool tookStart_ = false, tookHome_ = false, tookScope_ = false, tookBullet_ = false, tookResult_ = false;
+  bool tookKill_ = false;
+  int tipFrames_ = 0;  // frames the first kill tip has been shown
 };
 
 }  // namespace ws

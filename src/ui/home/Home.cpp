@@ -1,5 +1,10 @@
 #include "ui/home/Home.h"
 
+#include "core/HuntMode.h"
+#include "core/LevelSceneRule.h"
+#include "hunt/GroundSky.h"
+#include "platform/ui/Image.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -207,12 +212,28 @@ void Home::PlayGame() {
     Tweens::scaleX(panel->transform(), 1, 0.2f);
   }
   setText(Level_text, std::to_string(GameManager::Get()->level));
+  ShowSky(GameManager::Get()->level);
   show(Mask_input, false);
   HoldInput();
 }
 
 void Home::HoldInput() {
   if (auto* ui = engine().findSystem<UiEventSystem>()) ui->holdInputFor(kChangeHold);
+}
+
+void Home::ShowSky(int level) {
+  const bool snowy = LevelSceneRule::SceneFor(level) == "Scene_3";
+  const GroundSky::Hour hour = GroundSky::HourOf(level);
+  const GroundSky::Weather weather = GroundSky::WeatherOf(level, snowy);
+  std::string text = GroundSky::Name(hour);
+  if (weather != GroundSky::Weather::Clear) text += std::string(" \u00b7 ") + GroundSky::Name(weather);
+  text += HuntMode::IsRealistic(engine()) ? " \u00b7 Realistic" : " \u00b7 Classic";
+  setText(Sky_text, text);
+  if (Image* icon = Sky_icon.get()) {
+    static const Vec4 hourTint[] = {{1.0f, 0.74f, 0.52f, 1}, {1.0f, 0.93f, 0.55f, 1}, {1.0f, 0.5f, 0.3f, 1}};
+    static const Vec4 weatherTint[] = {{0, 0, 0, 0}, {0.78f, 0.8f, 0.78f, 1}, {0.45f, 0.55f, 0.7f, 1}, {0.95f, 0.97f, 1.0f, 1}};
+    icon->color = weather == GroundSky::Weather::Clear ? hourTint[static_cast<int>(hour)] : weatherTint[static_cast<int>(weather)];
+  }
 }
 
 void Home::ActiveGame() {

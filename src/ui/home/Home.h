@@ -25,6 +25,7 @@ namespace ws {
 
 class CanvasGroup;
 class GameObject;
+class Image;
 class RawImage;
 class StorePanel;
 class Text;
@@ -78,6 +79,8 @@ class Home : public Component {
   Ref<GameObject> levelPanel;
   Ref<GameObject> LevelPanel;
   Ref<Text> Level_text;
+  Ref<Text> Sky_text;    // the level's hour and weather and the hunt mode ("Dusk · Rain · Realistic")
+  Ref<Image> Sky_icon;   // tinted by the level's sky
   Ref<GameObject> Close_bnt;
   Ref<GameObject> Play_Btn;
   Ref<GameObject> Mask_input;
@@ -150,6 +153,8 @@ class Home : public Component {
   void OfferFirstPurchase();
   void OfferReview();
   Routine OpenlevelPanel();
+  // The level panel's line on the level's hour, weather and the hunt mode.
+  void ShowSky(int level);
   void SendCoinsHome(const std::vector<Ref<GameObject>>& coins);
   void CoinArrived(GameObject* coin, bool last);
   void OnStartButton();

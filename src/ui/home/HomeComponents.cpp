@@ -45,6 +45,8 @@ void registerHome(ComponentRegistry& registry) {
       .field("levelPanel", &Home::levelPanel)
       .field("LevelPanel", &Home::LevelPanel)
       .field("Level_text", &Home::Level_text)
+      .field("Sky_text", &Home::Sky_text)
+      .field("Sky_icon", &Home::Sky_icon)
       .field("Close_bnt", &Home::Close_bnt)
       .field("Play_Btn", &Home::Play_Btn)
       .field("Mask_input", &Home::Mask_input)
