@@ -160,6 +160,9 @@ void WeaponBasic::ShowAfter(const Ref<GameObject>& go, float seconds) {
 
 void WeaponBasic::EndShot() {
   if (shotsInFlight_ > 0) --shotsInFlight_;
+  // The bullet camera hands the view back with the finger lifted: a sight still up would play
+  // its lowering, a shrinking lens in a black mask, over the view coming back.
+  if (!FingerDown()) LowerSightAtOnce();
   engine().time().setTimeScale(1);
   if (GameManager* gm = engine().findObjectOfType<GameManager>()) gm->isShotMove = false;
   SetMusicVolume(0.5f);
@@ -236,6 +239,10 @@ void WeaponBasic::PlayOn(AudioSource* source, const std::shared_ptr<AudioClip>& 
   if (!source) return;
   source->clip = clip;
   source->play();
+}
+
+void WeaponBasic::LowerSightAtOnce() {
+  if (InState({"Aim"})) PlayState("Idle");
 }
 
 void WeaponBasic::PlayState(const char* state) {

@@ -165,6 +165,8 @@ class WeaponBasic : public Component {
   void ShowAfter(const Ref<GameObject>& go, float seconds);
   // Time scale 1, `isShotMove` false, music at 0.5: how every bullet-camera shot ends.
   void EndShot();
+  // A sight still raised goes back to the hip pose at once rather than through its lowering.
+  void LowerSightAtOnce();
   // Makes a trail at `muzzle`'s position and rotation, at half scale, or returns null.
   Transform* MakeTrailer(const Transform& muzzle);
   // Creates `tpl` at `at`'s position and rotation (nothing when either is missing).

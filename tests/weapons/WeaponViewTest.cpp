@@ -113,8 +113,11 @@ TEST_F(WeaponViews, TheScopeShowsTheAnimalInARingAndTheBulletCameraFollowsTheSho
     for (int x = 0; x < kWidth; x += 8) differing += std::abs(brightness(early, x, y) - brightness(late, x, y)) > 0.05f;
   EXPECT_GT(differing, 50) << "the camera moves along with the bullet";
   framesUntil([this] { return !gm->isShotMove; }, 600);
-  frames(2);
-  capture("after");
+  engine->step(kFrame);
+  const RgbImage back = capture("after");
+  // The view comes back at the hip at once, not through the scope's black mask lowering.
+  EXPECT_GT(brightness(back, 4, kHeight / 2), 0.08f);
+  EXPECT_GT(brightness(back, kWidth - 5, kHeight / 2), 0.08f);
 }
 
 TEST_F(WeaponViews, TheShotgunSightAndTheLauncherSight) {
