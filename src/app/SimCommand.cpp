@@ -145,7 +145,7 @@ int SimCommand::run() {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (!outcome.complete) {
     std::cerr << "The simulation stopped: " << outcome.problem << "." << std::endl;
-    return 1;
+    return outcome.huntFailed ? 2 : 1;
   }
 
   // Sum up each skill's levels in the plan's order.

@@ -33,6 +33,14 @@ Replay::Start SimHunt::startOf(const HuntSpec& spec) {
 
 HuntResult SimHunt::run(const HuntSpec& spec) {
   const std::filesystem::path folder = RunSession::freshFolder("wildscope-hunt-");
+  // The hunt's folder goes however the hunt ends, a content error included.
+  struct RemoveFolder {
+    const std::filesystem::path& folder;
+    ~RemoveFolder() {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    }
+  } removeFolder{folder};
   HuntResult result;
   {
     Engine engine;
@@ -73,8 +81,6 @@ HuntResult SimHunt::run(const HuntSpec& spec) {
     result.finished = round.finished && round.level == spec.level;
     if (!result.finished) logWarning("hunt {} on level {}: {}", spec.job, spec.level, hunter.summary());
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   return result;
 }
 

@@ -68,10 +68,17 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
     if (pid == 0) {
       ::close(pipeFds[0]);
       for (const Worker& other : workers) ::close(other.fd);
-      work(hunts, w, jobs, pipeFds[1]);
+      // A worker never returns into the parent's code: whatever stops it ends its process.
+      int status = 0;
+      try {
+        work(hunts, w, jobs, pipeFds[1]);
+      } catch (const std::exception& e) {
+        writeAll(pipeFds[1], std::string("error ") + e.what() + "\n");
+        status = 2;
+      }
       ::close(pipeFds[1]);
       std::fflush(nullptr);
-      ::_exit(0);
+      ::_exit(status);
     }
     ::close(pipeFds[1]);
     if (pid < 0) {
@@ -86,6 +93,11 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
   std::vector<pollfd> fds;
   std::vector<Worker*> polled;
   auto take = [&](const std::string& line) {
+    if (line.rfind("error ", 0) == 0) {
+      if (!out.huntFailed) out.problem = "a hunt failed: " + line.substr(6);
+      out.huntFailed = true;
+      return;
+    }
     if (line.rfind("rss ", 0) == 0) {
       out.peakKilobytesPerWorker = std::max(out.peakKilobytesPerWorker, std::atol(line.c_str() + 4));
       return;

@@ -19,6 +19,7 @@ class SimWorkers {
     long peakKilobytesPerWorker = 0;   // the largest resident size a worker reached
     bool complete = false;
     std::string problem;  // why not complete
+    bool huntFailed = false;  // a hunt threw (broken content, most likely)
   };
 
   static Outcome run(const std::vector<HuntSpec>& hunts, int jobs, const std::function<void(int done)>& progress);
