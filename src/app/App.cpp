@@ -5,12 +5,16 @@
 
 #include "app/AppOptions.h"
 #include "app/HelpText.h"
+#include "app/CommandLineChecks.h"
+#include "app/ExitStatus.h"
 #include "app/PlayCommand.h"
 #include "app/ProfileCommand.h"
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
+#include "core/DataFolderLock.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace ws {
 
@@ -18,19 +22,21 @@ int App::run(int argc, char** argv) {
   CLI::App cli{"Wildscope: a first-person hunting game"};
   cli.fallthrough();
   AppOptions app;
-  cli.add_option("--data-dir", app.dataDir, "Folder of the profile and the event log");
-  cli.add_option("--seed", app.seed, "Seed of the random source (replays a hunt in fixed-step mode)");
+  cli.add_option("--data-dir", app.dataDir, "Folder of the profile and the event log")
+      ->check(CommandLineChecks::PrintablePath());
+  cli.add_option("--seed", app.seed, "Seed of the random source (replays a hunt in fixed-step mode)")
+      ->check(CommandLineChecks::WholeNumber());
   cli.add_flag("--headless", app.headless, "Run without any rendering (the demo hunt)");
   cli.add_flag("--offscreen", app.offscreen, "Render without a window (the demo hunt)");
   cli.add_option("--fixed-dt", app.fixedDt, "Fixed real time per frame in seconds, instead of the clock")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CommandLineChecks::SecondsPerFrame());
   cli.add_option("--log-level", app.logLevel, "trace, debug, info, warn or error")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
 
   PlayOptions play;
   auto* playCmd = cli.add_subcommand("play", "Play in a window; with no display, watch the demo hunt (default)");
   playCmd->add_flag("--autoplay", play.autoplay, "A bot plays the current level");
-  playCmd->add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  playCmd->add_option("--frames", play.frames, "Stop after this many frames")->check(CommandLineChecks::Count());
   playCmd->add_option("--shots", play.shots, "Folder for the demo hunt's pictures and sound");
   playCmd->add_option("--width", play.width, "Window width in pixels")->check(CLI::Range(64, 16384));
   playCmd->add_option("--height", play.height, "Window height in pixels")->check(CLI::Range(64, 16384));
@@ -66,7 +72,7 @@ int App::run(int argc, char** argv) {
 
   ShotOptions shot;
   auto* shotCmd = cli.add_subcommand("shot", "A PNG of a hunting ground, rendered offscreen");
-  shotCmd->add_option("--level", shot.level, "Level whose ground is shown")->check(CLI::PositiveNumber);
+  shotCmd->add_option("--level", shot.level, "Level whose ground is shown")->check(CommandLineChecks::LevelNumber());
   shotCmd->add_option("--out", shot.out, "PNG file to write");
   shotCmd->add_option("--width", shot.width, "Picture width")->check(CLI::Range(16, 8192));
   shotCmd->add_option("--height", shot.height, "Picture height")->check(CLI::Range(16, 8192));
@@ -80,17 +86,38 @@ int App::run(int argc, char** argv) {
   cli.footer(HelpText::CommandSummary(cli));
   CLI11_PARSE(cli, argc, argv);
   play.sizeGiven = playCmd->count("--width") > 0 || playCmd->count("--height") > 0;
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    std::vector<std::string> unknown = profileCmd->remaining();
+    if (unknown.empty()) unknown = cli.remaining();
+    if (*profileCmd && !unknown.empty()) {
+      std::cerr << "There is no profile command \"" << unknown.front()
+                << "\": use \"profile show\" or \"profile reset\"." << std::endl;
+      return ExitStatus::kUsage;
+    }
+    return cli.exit(e) == 0 ? ExitStatus::kOk : ExitStatus::kUsage;
+  }
   for (int i = 0; i < argc; ++i) sim.command += (i ? " " : "") + std::string(i ? argv[i] : "wildscope");
   Log::init(app.logLevel);
+  // One copy of the game at a time writes a data folder (the sim, the shot and a replay without
+  // a named folder play in folders of their own).
+  std::unique_ptr<DataFolderLock> lock;
+  const bool writesProfile = !*shotCmd && !*showCmd && !*simCmd && !(!play.replay.empty() && app.dataDir.empty());
+  if (writesProfile && DataFolderLock::take(Paths::dataDir(app.dataDir), lock) ==
+                           DataFolderLock::Outcome::TakenByAnother) {
+    std::cerr << "Another copy of the game is using the data folder " << Paths::dataDir(app.dataDir).string()
+              << "; close it first." << std::endl;
+    return ExitStatus::kDataFolderInUse;
+  }
   try {
     if (*simCmd) return SimCommand(app, sim).run();
     if (*profileCmd) return *resetCmd ? ProfileCommand(app).reset() : ProfileCommand(app).show();
     if (*shotCmd) return ShotCommand(app, shot).run();
-    (void)showCmd;
     return PlayCommand(app, play).run();
   } catch (const ContentError& e) {
     std::cerr << "The game's content is broken: " << e.what() << std::endl;
-    return 2;
+    return ExitStatus::kContentBroken;
   }
 }
 

@@ -135,8 +135,9 @@ std::filesystem::path PlayCommand::demoFolder() const {
 int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
   const bool pictures = mode != DisplayMode::Headless;
   const std::filesystem::path folder = demoFolder();
+  // Only a demo that takes pictures (and records its sound) needs their folder.
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  if (pictures) std::filesystem::create_directories(folder, ec);
   if (ec) {
     std::cerr << "The demo's folder " << folder << " cannot be made: " << ec.message() << std::endl;
     return 1;

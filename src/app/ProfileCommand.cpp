@@ -10,7 +10,6 @@
 #include "core/Constant.h"
 #include "core/IOhelper.h"
 #include "core/SaveManangr.h"
-#include "core/StringEncryption.h"
 #include "platform/core/Files.h"
 #include "platform/scene/Engine.h"
 
@@ -30,27 +29,27 @@ std::string timeStamp() {
 int ProfileCommand::show() {
   Engine engine;
   GameModules::prepare(engine, app_, true);
-  std::filesystem::path file = IOhelper::DataFile(Constant::SavePaht());
+  const std::filesystem::path folder = Constant::SavePaht();
+  const std::filesystem::path file = IOhelper::DataFile(folder);
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
     std::cout << "No profile yet: " << file.string() << " does not exist (the game makes one when it starts)."
               << std::endl;
     return 0;
   }
-  auto text = Files::readText(file);
-  auto plain = text ? StringEncryption::TryDecrypt(*text, Constant::DussecretKey()) : std::nullopt;
-  if (!plain) {
-    std::cerr << "The profile " << file.string() << " cannot be read: it is not enciphered with the save key."
-              << std::endl;
+  // Read as the game reads it, and nothing is written.
+  IOhelper::ReadResult read = IOhelper::GteData(folder);
+  if (read.kind != IOhelper::ReadResult::Kind::Loaded) {
+    std::cerr << "The profile " << file.string() << " cannot be read (" << read.problem
+              << "): the game would keep it aside and start a new profile." << std::endl;
     return 1;
   }
-  // In the file's own key order.
-  nlohmann::ordered_json json = nlohmann::ordered_json::parse(*plain, nullptr, false);
-  if (json.is_discarded()) {
-    std::cerr << "The profile " << file.string() << " cannot be read: its text is not JSON." << std::endl;
-    return 1;
-  }
-  std::cout << json.dump(2) << std::endl;
+  if (!read.enciphered)
+    std::cerr << "The profile " << file.string() << " is not enciphered; the game reads it and enciphers it when it "
+              << "next saves." << std::endl;
+  for (const std::string& repair : read.repairs)
+    std::cerr << "The game would correct the profile: " << repair << std::endl;
+  std::cout << nlohmann::ordered_json::parse(read.data.ToJson()).dump(2) << std::endl;
   return 0;
 }
 
@@ -59,15 +58,15 @@ int ProfileCommand::reset() {
   GameModules::prepare(engine, app_, true);
   std::filesystem::path file = IOhelper::DataFile(Constant::SavePaht());
   std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    std::filesystem::path kept = file.string() + ".before-reset-" + timeStamp();
-    std::filesystem::rename(file, kept, ec);
-    if (ec) {
-      std::cerr << "The profile " << file.string() << " cannot be moved aside (" << ec.message()
-                << "); nothing was changed." << std::endl;
+  if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+    std::string error;
+    auto kept = IOhelper::KeepAside(file, ".before-reset-" + timeStamp(), &error);
+    if (!kept) {
+      std::cerr << "The profile " << file.string() << " cannot be moved aside (" << error << "); nothing was changed."
+                << std::endl;
       return 1;
     }
-    std::cout << "The old profile is kept as " << kept.string() << std::endl;
+    std::cout << "The old profile is kept as " << kept->string() << std::endl;
   }
   SaveManangr* owner = SaveManangr::Get();
   if (!owner->canSave()) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/ExitStatus.h"
 #include "app/GameModules.h"
 #include "core/GameManager.h"
 #include "core/LevelSceneRule.h"
@@ -37,6 +38,13 @@ int ShotCommand::run() {
     } else {
       MyGame::Create();
       int level = PlayableLevel::Number(shot_.level);
+      if (level != shot_.level) {
+        std::cerr << "There is no level " << shot_.level << ": the levels are 1 to " << PlayableLevel::Last() << "."
+                  << std::endl;
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+        return ExitStatus::kUsage;
+      }
       SaveManangr::Get()->PlayerInfo.Level = level;
       GameManager* gm = GameManager::Get();
       gm->level = level;

@@ -1,8 +1,11 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+
 #include "audio/AudioMgr.h"
 #include "core/EventCenter.h"
 #include "core/LevelSceneRule.h"
+#include "core/ProfileLimits.h"
 #include "core/SaveManangr.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -45,15 +48,25 @@ void GameManager::Score(int32_t value) {
 }
 
 void GameManager::Gold(int32_t value) {
-  SaveManangr::Get()->PlayerInfo.gold += value;
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.CreditGold(value);
+  save->SetPlayerInfo();
   EventCenter::Broadcast(EventTypeEnum::HomeReset);
   if (AudioMgr::_instance) AudioMgr::_instance->PlayAudio(transform().position(), "Buy", 1, false);
 }
 
 int32_t GameManager::attributeDamage_Lv() const { return SaveManangr::Get()->PlayerInfo.attributeDamage_Lv; }
-void GameManager::attributeDamage_Lv(int32_t value) { SaveManangr::Get()->PlayerInfo.attributeDamage_Lv = value; }
+void GameManager::attributeDamage_Lv(int32_t value) {
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.attributeDamage_Lv = std::clamp(value, 0, ProfileLimits::kMaxAttributeLevel);
+  save->SetPlayerInfo();
+}
 int32_t GameManager::attributeRewared_Lv() const { return SaveManangr::Get()->PlayerInfo.attributeRewared_Lv; }
-void GameManager::attributeRewared_Lv(int32_t value) { SaveManangr::Get()->PlayerInfo.attributeRewared_Lv = value; }
+void GameManager::attributeRewared_Lv(int32_t value) {
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.attributeRewared_Lv = std::clamp(value, 0, ProfileLimits::kMaxAttributeLevel);
+  save->SetPlayerInfo();
+}
 
 void GameManager::GameOver() {
   if (IsGameOver) return;

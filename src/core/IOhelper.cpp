@@ -1,10 +1,13 @@
 #include "core/IOhelper.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "core/Constant.h"
 #include "core/StringEncryption.h"
 #include "platform/core/Files.h"
+#include "platform/runtime/Base64.h"
 #include "platform/runtime/Utf8.h"
 
 namespace ws {
@@ -39,30 +42,62 @@ bool IOhelper::SetData(const std::filesystem::path& path, const PlayerInfo& data
   return CreateFile(DataFile(path), text, error);
 }
 
+namespace {
+// Text that decodes to whole cipher blocks was enciphered, only not with this key.
+bool looksEnciphered(const std::string& text) {
+  std::string compact;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact.push_back(c);
+  auto bytes = Base64::decode(compact);
+  return bytes && !bytes->empty() && bytes->size() % 8 == 0;
+}
+}  // namespace
+
 IOhelper::ReadResult IOhelper::GteData(const std::filesystem::path& path) {
   ReadResult result;
   std::filesystem::path file = DataFile(path);
   std::error_code ec;
   auto status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return result;
+  if (status.type() == std::filesystem::file_type::not_found) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+      result.kind = ReadResult::Kind::Unreadable;
+      result.problem = "not a file (a link to nothing)";
+    }
+    return result;
+  }
   result.kind = ReadResult::Kind::Unreadable;
   if (status.type() != std::filesystem::file_type::regular) {
     result.problem = "not a file";
     return result;
   }
-  auto text = Files::readText(file);
-  if (!text) {
-    result.problem = "cannot be opened";
-    return result;
-  }
-  std::string json = StringEncryption::DecryptDES(std::string(Utf8::stripBom(*text)), Constant::DussecretKey());
+  auto raw = Files::readRegularFile(file, kMaxProfileBytes, &result.problem);
+  if (!raw) return result;
+  const std::string text(Utf8::stripBom(*raw));
+  std::optional<std::string> plain = StringEncryption::TryDecrypt(text, Constant::DussecretKey());
+  result.enciphered = plain.has_value();
   try {
-    result.data = PlayerInfo::FromJson(json);
+    result.data = PlayerInfo::FromJson(plain ? *plain : text);
     result.kind = ReadResult::Kind::Loaded;
+    result.repairs = result.data.Repair(ProfileLimits::FromTables());
   } catch (const NotAProfile& e) {
-    result.problem = e.what();
+    result.problem = !plain && looksEnciphered(text) ? "it could not be deciphered with the current key" : e.what();
   }
   return result;
+}
+
+std::optional<std::filesystem::path> IOhelper::KeepAside(const std::filesystem::path& file, const std::string& suffix,
+                                                         std::string* error) {
+  const std::string base = file.string() + suffix;
+  for (int n = 1; n < 10000; ++n) {
+    std::filesystem::path aside = n == 1 ? base : base + "-" + std::to_string(n);
+    if (Files::renameNoReplace(file, aside)) return aside;
+    if (errno != EEXIST && errno != ENOTEMPTY) {
+      if (error) *error = std::strerror(errno);
+      return std::nullopt;
+    }
+  }
+  if (error) *error = "every name for it is taken";
+  return std::nullopt;
 }
 
 }  // namespace ws

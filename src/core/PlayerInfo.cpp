@@ -1,6 +1,9 @@
 #include "core/PlayerInfo.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "core/Saturating.h"
 
 #include "platform/core/Files.h"
 
@@ -60,7 +63,71 @@ void read(const Json& o, const char* key, std::vector<LevelStar>& out) {
   }
 }
 
+std::string starsText(const LevelStar& s) {
+  return "{\"Level\":" + std::to_string(s.Level) + ",\"Star\":" + std::to_string(s.Star) + "}";
+}
+
+// Keeps `value` within [lowest, highest], saying so when it had to change it.
+void clampField(const char* field, int32_t& value, int32_t lowest, int32_t highest, std::vector<std::string>& said) {
+  const int32_t kept = std::clamp(value, lowest, highest);
+  if (kept == value) return;
+  said.push_back(std::string(field) + " was " + std::to_string(value) + ", set to " + std::to_string(kept));
+  value = kept;
+}
+
 }  // namespace
+
+std::vector<std::string> PlayerInfo::Repair(const ProfileLimits& limits) {
+  std::vector<std::string> said;
+  constexpr int32_t most = std::numeric_limits<int32_t>::max();
+  clampField("Level", Level, 1, std::max(1, Saturating::add(limits.levelCount, 1)), said);
+  clampField("gold", gold, 0, most, said);
+  clampField("attributeDamage_Lv", attributeDamage_Lv, 0, ProfileLimits::kMaxAttributeLevel, said);
+  clampField("attributeRewared_Lv", attributeRewared_Lv, 0, ProfileLimits::kMaxAttributeLevel, said);
+
+  std::vector<int32_t> owned;
+  for (size_t i = 0; i < playerWeaponList.size(); ++i) {
+    const int32_t id = playerWeaponList[i];
+    if (limits.knowsWeapon(id)) {
+      owned.push_back(id);
+      continue;
+    }
+    said.push_back("playerWeaponList[" + std::to_string(i) + "] was " + std::to_string(id) +
+                   ", not a weapon of the game: removed");
+  }
+  // A player always holds at least the weapon every game starts with.
+  if (owned.empty()) {
+    said.push_back("playerWeaponList was without a weapon of the game, set to [" +
+                   std::to_string(ProfileLimits::kStartingWeapon) + "]");
+    owned.push_back(ProfileLimits::kStartingWeapon);
+  }
+  playerWeaponList = std::move(owned);
+  if (!limits.knowsWeapon(mainWeapon)) {
+    said.push_back("mainWeapon was " + std::to_string(mainWeapon) + ", not a weapon of the game: set to " +
+                   std::to_string(ProfileLimits::kStartingWeapon));
+    mainWeapon = ProfileLimits::kStartingWeapon;
+  }
+
+  std::vector<LevelStar> kept;
+  for (size_t i = 0; i < levelStar.size(); ++i) {
+    LevelStar s = levelStar[i];
+    const std::string where = "levelStar[" + std::to_string(i) + "]";
+    if (s.Level < 1 || s.Level > limits.levelCount) {
+      said.push_back(where + " was " + starsText(s) + ", not a level of the game: removed");
+      continue;
+    }
+    const int32_t star = std::clamp(s.Star, 0, ProfileLimits::kMaxStars);
+    if (star != s.Star) {
+      said.push_back(where + ".Star was " + std::to_string(s.Star) + ", set to " + std::to_string(star));
+      s.Star = star;
+    }
+    kept.push_back(s);
+  }
+  levelStar = std::move(kept);
+  return said;
+}
+
+void PlayerInfo::CreditGold(int64_t amount) { gold = Saturating::add(gold, amount, 0); }
 
 std::string PlayerInfo::ToJson() const {
   Json stars = Json::array();
@@ -84,6 +151,8 @@ std::string PlayerInfo::ToJson() const {
 }
 
 PlayerInfo PlayerInfo::FromJson(const std::string& text) {
+  if (!Files::nestingWithin(text, Files::kMaxJsonDepth))
+    throw NotAProfile("JSON nested deeper than " + std::to_string(Files::kMaxJsonDepth) + " levels");
   Json o = Json::parse(text, nullptr, false);
   if (o.is_discarded()) throw NotAProfile("not JSON");
   if (!o.is_object()) throw NotAProfile("not a JSON object");

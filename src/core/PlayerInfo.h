@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LevelStar.h"
+#include "core/ProfileLimits.h"
 
 namespace ws {
 
@@ -32,6 +33,11 @@ struct PlayerInfo {
   // keys are ignored; anything else that is not a profile (a value of the wrong type, text that
   // is not a JSON object) throws NotAProfile saying where.
   static PlayerInfo FromJson(const std::string& text);
+
+  // Brings every field within `limits`; one line per change, naming the field and both values.
+  std::vector<std::string> Repair(const ProfileLimits& limits);
+  // Adds (or, negative, takes) gold, staying within 0 and the largest amount a profile holds.
+  void CreditGold(int64_t amount);
 
   bool operator==(const PlayerInfo&) const = default;
 };

@@ -1,5 +1,8 @@
 #include "core/SaveManangr.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <system_error>
 
 #include "core/Constant.h"
@@ -25,7 +28,12 @@ void SaveManangr::awake() {
   Constant::DeclareSettings(engine().settings());
   savePath_ = Constant::SavePaht();
   std::string error;
-  if (!IOhelper::CreateDiretore(savePath_, &error)) cannotSave(error);
+  if (!IOhelper::CreateDiretore(savePath_, &error))
+    cannotSave(error);
+  else if (::access(savePath_.c_str(), W_OK) != 0)
+    cannotSave("the data folder " + savePath_.string() + " is read-only: nothing will be saved");
+  else
+    removeLeftoverTemporaries();
   std::error_code ec;
   if (!std::filesystem::exists(IOhelper::DataFile(savePath_), ec)) DataInitialize();
   GetPlayinfo();
@@ -46,7 +54,9 @@ void SaveManangr::onApplicationQuit() { SetPlayerInfo(); }
 bool SaveManangr::SetPlayerInfo() {
   if (writesBlocked_) return false;
   std::string error;
-  if (IOhelper::SetData(savePath_, PlayerInfo, &error)) return true;
+  ws::PlayerInfo stored = PlayerInfo;
+  stored.CreditGold(heldReward_);
+  if (IOhelper::SetData(savePath_, stored, &error)) return true;
   cannotSave(error);
   return false;
 }
@@ -56,6 +66,8 @@ void SaveManangr::GetPlayinfo() {
   switch (read.kind) {
     case IOhelper::ReadResult::Kind::Loaded:
       PlayerInfo = std::move(read.data);
+      for (const std::string& repair : read.repairs)
+        logWarning("profile {}: {}", IOhelper::DataFile(savePath_).string(), repair);
       break;
     case IOhelper::ReadResult::Kind::Missing:
       break;  // nothing was ever written (the folder is unwritable): keep what is in memory
@@ -63,6 +75,14 @@ void SaveManangr::GetPlayinfo() {
       replaceUnreadable(read.problem);
       break;
   }
+}
+
+void SaveManangr::HoldReward(int32_t gold) { heldReward_ = std::max(gold, 0); }
+
+void SaveManangr::CollectReward(int32_t gold) {
+  heldReward_ = 0;
+  PlayerInfo.CreditGold(gold);
+  SetPlayerInfo();
 }
 
 void SaveManangr::DataInitialize() {
@@ -73,23 +93,32 @@ void SaveManangr::DataInitialize() {
 void SaveManangr::replaceUnreadable(const std::string& problem) {
   std::filesystem::path file = IOhelper::DataFile(savePath_);
   std::string stamp = engine().system<Clock>().now().toFileStamp();
-  std::filesystem::path aside = savePath_ / ("Data.unreadable-" + stamp);
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-    aside = savePath_ / ("Data.unreadable-" + stamp + "-" + std::to_string(n));
-  std::filesystem::rename(file, aside, ec);
+  std::string error;
+  std::optional<std::filesystem::path> aside = IOhelper::KeepAside(file, ".unreadable-" + stamp, &error);
   PlayerInfo = ws::PlayerInfo{};
-  if (ec) {
+  if (!aside) {
     writesBlocked_ = true;
     saveFailed_ = true;
     logWarning("profile {} is unreadable ({}) and cannot be moved aside ({}); playing with a new profile "
                "that will not be saved",
-               file.string(), problem, ec.message());
+               file.string(), problem, error);
     return;
   }
   logWarning("profile {} is unreadable ({}); kept it as {} and started a new profile", file.string(), problem,
-             aside.string());
+             aside->string());
   SetPlayerInfo();
+}
+
+void SaveManangr::removeLeftoverTemporaries() {
+  // A save cut short (a kill, a power loss) leaves its temporary file; the profile itself is whole.
+  const std::string prefix = IOhelper::DataFile(savePath_).filename().string() + ".tmp-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(savePath_, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0 &&
+        entry.symlink_status(ec).type() == std::filesystem::file_type::regular)
+      std::filesystem::remove(entry.path(), ec);
+  }
 }
 
 void SaveManangr::cannotSave(const std::string& why) {

@@ -1,7 +1,9 @@
 #pragma once
 // Owner of the player's profile: loads it (or starts a new one) when first asked for, and writes
-// it to the save file when the app pauses, resumes or quits. Every part of the game reads and
-// changes the one record SaveManangr::Get()->PlayerInfo in place.
+// it to the save file when the app pauses, resumes or quits, and at every gain (a level's
+// result, gold, a purchase, an upgrade, a reward) so that a crash loses at most the hunt in
+// progress. Every part of the game reads and changes the one record SaveManangr::Get()->PlayerInfo
+// in place.
 #include <filesystem>
 #include <string>
 
@@ -24,6 +26,11 @@ class SaveManangr : public Component {
   bool ManualSave() { return SetPlayerInfo(); }
   // Replaces the profile with the one in the save file.
   void GetPlayinfo();
+  // Gold won on the result panel but not collected yet: every write counts it in, so quitting
+  // before the collect keeps it. Collecting credits `gold` (the reward, doubled or not) and writes.
+  void HoldReward(int32_t gold);
+  void CollectReward(int32_t gold);
+  int32_t heldReward() const { return heldReward_; }
   // Replaces the profile with a new one and writes it.
   void DataInitialize();
 
@@ -41,10 +48,12 @@ class SaveManangr : public Component {
   // Moves an unreadable save file aside and starts a new profile in its place.
   void replaceUnreadable(const std::string& problem);
   void cannotSave(const std::string& why);
+  void removeLeftoverTemporaries();
 
   std::filesystem::path savePath_;
   bool saveFailed_ = false;
   bool writesBlocked_ = false;  // an unreadable file that could not be moved aside stays untouched
+  int32_t heldReward_ = 0;
 };
 
 }  // namespace ws

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/MyGame.h"
 #include "core/Resource.h"
+#include "core/Saturating.h"
 #include "core/SaveManangr.h"
 #include "hunt/AINPC.h"
 #include "hunt/NpcPoint.h"
@@ -29,6 +30,7 @@ namespace ws {
 namespace {
 // The only scene whose animals come from the water pool.
 constexpr const char* kWaterScene = "scene_4";
+constexpr int32_t kMostAnimalsInAWave = 40;
 
 int32_t killGold(const NPC& kind) { return 100 + 10 * (kind.LockLevel / 2); }
 }  // namespace
@@ -103,7 +105,8 @@ void WaveManager::LoadWaveAndPlayer() {
   LoadWeapon(gm->gunid != 0 ? gm->gunid : profile.mainWeapon);
 
   const int32_t P = profile.Level;
-  const int32_t count = P / 5 + 2;
+  // However high the profile's level, a wave stays a herd the ground and the frame can carry.
+  const int32_t count = std::clamp(P / 5 + 2, 1, kMostAnimalsInAWave);
   const int32_t target = ((L / 5) * 10 + 22) / count * count;
   gm->LevelmaxScore = target;
   const int32_t scorePerAnimal = target / count;
@@ -227,7 +230,7 @@ void WaveManager::RemoveNpc(AINPC* emeraldAISystem) {
   // A clean kill (one shot, in a vital zone) pays half the kill gold on top.
   const int32_t gold = emeraldAISystem->_nPC ? killGold(*emeraldAISystem->_nPC) : 0;
   const int32_t bonus = emeraldAISystem->CleanVitalKill() ? gold / 2 : 0;
-  gm->golg_ += gold + bonus;
+  gm->golg_ = Saturating::add(gm->golg_, static_cast<int64_t>(gold) + bonus);
   gm->Score(gm->Score() + emeraldAISystem->score_);
   if (GameUI* hud = GameUI::_instance) {
     hud->ShowKillPartean();

@@ -1,6 +1,7 @@
 // The wildscope executable as a user runs it: the demo hunt without rendering, the profile
 // commands, and a quit signal in the middle of a game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "app/GameRunner.h"
+#include "core/Constant.h"
+#include "core/StringEncryption.h"
 #include "platform/core/Files.h"
 
 namespace ws::test {
@@ -108,6 +112,148 @@ TEST_F(CommandLineTest, ProfileShowAndReset) {
       EXPECT_EQ(Files::readText(e.path()).value_or(""), "not a profile");
     }
   EXPECT_EQ(kept, 1);
+
+  // A second reset in the same second keeps the first backup as it is.
+  { std::ofstream(dataDir / "Data") << "second"; }
+  ASSERT_EQ(runGame({"--data-dir", dataDir.string(), "profile", "reset"}).status, 0);
+  { std::ofstream(dataDir / "Data") << "third"; }
+  ASSERT_EQ(runGame({"--data-dir", dataDir.string(), "profile", "reset"}).status, 0);
+  std::multiset<std::string> backups;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir))
+    if (e.path().filename().string().rfind("Data.before-reset-", 0) == 0)
+      backups.insert(Files::readText(e.path()).value_or(""));
+  EXPECT_EQ(backups, (std::multiset<std::string>{"not a profile", "second", "third"}));
+}
+
+std::string enciphered(const std::string& json) { return StringEncryption::EncryptDES(json, Constant::kDefaultSaveKey); }
+
+// Files put in the profile's place, as `profile show` reports them: what the game would load,
+// with the game's own corrections, or a refusal the game would also make (the file set aside).
+struct HostileProfile {
+  const char* name;
+  std::function<void(const std::filesystem::path& data)> make;
+  int status;
+  std::string said;  // in the output (status 0) or the error (status 1)
+};
+
+class ProfileShow : public CommandLineTest, public testing::WithParamInterface<HostileProfile> {};
+
+TEST_P(ProfileShow, ReadsAsTheGameDoesAndWritesNothing) {
+  std::filesystem::create_directories(dataDir);
+  GetParam().make(dataDir / "Data");
+  auto before = std::filesystem::symlink_status(dataDir / "Data").type();
+  GameRun r = runGame({"--data-dir", dataDir.string(), "profile", "show"});
+  EXPECT_EQ(r.status, GetParam().status) << r.out << r.err;
+  EXPECT_NE((r.out + r.err).find(GetParam().said), std::string::npos) << r.out << r.err;
+  EXPECT_EQ(lines(r.err).size(), GetParam().status == 0 ? lines(r.err).size() : 1u) << r.err;
+  EXPECT_EQ(std::filesystem::symlink_status(dataDir / "Data").type(), before);
+  size_t entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir)) entries += e.path().filename() != "outside";
+  EXPECT_EQ(entries, 1u) << "nothing was written beside the profile";
+}
+
+void put(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileShow,
+    testing::Values(
+        HostileProfile{"plain_json", [](auto& f) { put(f, "{\"gold\":77}"); }, 0, "\"gold\": 77"},
+        HostileProfile{"plain_json_says_so", [](auto& f) { put(f, "{\"gold\":77}"); }, 0, "is not enciphered"},
+        HostileProfile{"byte_order_mark", [](auto& f) { put(f, "\xEF\xBB\xBF{\"gold\":78}"); }, 0, "\"gold\": 78"},
+        HostileProfile{"huge_level", [](auto& f) { put(f, enciphered("{\"Level\":2147483647}")); }, 0,
+                       "\"Level\": 101"},
+        HostileProfile{"negative_gold_said", [](auto& f) { put(f, enciphered("{\"gold\":-9}")); }, 0,
+                       "gold was -9, set to 0"},
+        HostileProfile{"unknown_weapon", [](auto& f) { put(f, enciphered("{\"mainWeapon\":4242}")); }, 0,
+                       "\"mainWeapon\": 1000"},
+        HostileProfile{"deep_arrays", [](auto& f) { put(f, std::string(100000, '[') + std::string(100000, ']')); },
+                       1, "nested deeper"},
+        HostileProfile{"deep_enciphered", [](auto& f) { put(f, enciphered(std::string(100000, '['))); }, 1,
+                       "nested deeper"},
+        HostileProfile{"huge_file", [](auto& f) { put(f, std::string(3 << 20, ' ')); }, 1, "bytes such a file may have"},
+        HostileProfile{"fifo", [](auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, 1, "not a file"},
+        HostileProfile{"folder", [](auto& f) { std::filesystem::create_directories(f); }, 1, "not a file"},
+        HostileProfile{"link_to_a_profile",
+                       [](auto& f) {
+                         put(f.parent_path() / "outside", enciphered("{\"gold\":5}"));
+                         std::filesystem::create_symlink(f.parent_path() / "outside", f);
+                       },
+                       0, "\"gold\": 5"},
+        HostileProfile{"dangling_link", [](auto& f) { std::filesystem::create_symlink("/nonexistent/x", f); }, 1,
+                       "not a file"},
+        HostileProfile{"another_key", [](auto& f) { put(f, StringEncryption::EncryptDES("{}", "87654321")); }, 1,
+                       "could not be deciphered with the current key"}),
+    [](const testing::TestParamInfo<HostileProfile>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, ABadSettingsFileIsWarnedAboutAndTheDefaultsServe) {
+  std::filesystem::create_directories(dataDir / "config" / "wildscope");
+  put(dataDir / "config" / "wildscope" / "settings.json", "{\n\"saveKey\": 3,\n");
+  ::setenv("XDG_CONFIG_HOME", (dataDir / "config").c_str(), 1);
+  GameRun r = runGame({"--data-dir", dataDir.string(), "profile", "show"});
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("No profile yet"), std::string::npos);
+  ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("settings.json"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+}
+
+struct BadCommandLine {
+  std::vector<std::string> args;
+  std::string said;
+};
+
+TEST_F(CommandLineTest, AWrongCommandLineSaysWhatIsWrongAndExitsWithTheUsageStatus) {
+  const BadCommandLine cases[] = {
+      {{"--seed", "-1", "profile", "show"}, "whole number from 0 to 18446744073709551615"},
+      {{"--seed", "1e23", "profile", "show"}, "whole number"},
+      {{"--fixed-dt", "nan", "profile", "show"}, "number of seconds from 0 to 1"},
+      {{"--fixed-dt", "-1", "profile", "show"}, "number of seconds from 0 to 1"},
+      {{"play", "--frames", "-5"}, "whole number from 0 to 2147483647"},
+      {{"profile", "bogus"}, "There is no profile command \"bogus\""},
+      {{"--data-dir", "a\nb", "profile", "show"}, "control character"},
+      {{"shot", "--level", "100000", "--out", "x.png"}, "There is no level 100000: the levels are 1 to 100"},
+  };
+  for (const BadCommandLine& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+    GameRun r = runGame(c.args);
+    EXPECT_EQ(r.status, 64) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("e+308"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderStaysAwayButMayShowTheProfile) {
+  std::filesystem::create_directories(dataDir);
+  pid_t first = fork();
+  if (first == 0) {
+    FILE* f = std::freopen("/dev/null", "w", stdout);
+    (void)f;
+    std::string exe = executable().string(), dir = dataDir.string();
+    execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "play", "--headless", "--autoplay", nullptr);
+    _exit(127);
+  }
+  // The profile is made once the first copy holds the folder.
+  for (int i = 0; i < 600 && !std::filesystem::exists(dataDir / "Data"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  GameRun second = runGame({"--data-dir", dataDir.string(), "play", "--headless", "--autoplay"});
+  GameRun shown = runGame({"--data-dir", dataDir.string(), "profile", "show"});
+  GameRun reset = runGame({"--data-dir", dataDir.string(), "profile", "reset"});
+  kill(first, SIGTERM);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_EQ(second.status, 3);
+  ASSERT_EQ(lines(second.err).size(), 1u) << second.err;
+  EXPECT_NE(second.err.find("Another copy of the game is using the data folder"), std::string::npos) << second.err;
+  EXPECT_EQ(reset.status, 3);
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\"Level\""), std::string::npos);
+}
+
+TEST_F(CommandLineTest, AHeadlessDemoMakesNoPicturesFolder) {
+  GameRun r = runGame({"--data-dir", dataDir.string(), "play", "--headless", "--frames", "30"});
+  for (const auto& e : std::filesystem::directory_iterator(dataDir))
+    EXPECT_NE(e.path().filename().string().rfind("demo-", 0), 0u) << e.path();
 }
 
 TEST_F(CommandLineTest, AQuitSignalEndsTheGameAndWritesTheProfile) {

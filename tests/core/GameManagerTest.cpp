@@ -146,6 +146,23 @@ TEST_F(GameManagerFixture, GoldChangesTheProfileBalanceEitherWay) {
   EXPECT_EQ(count(EventTypeEnum::HomeReset), 2);
 }
 
+TEST_F(GameManagerFixture, EveryGainIsWrittenAtOnceAndGoldSaturates) {
+  SaveManangr* save = SaveManangr::Get();
+  auto stored = [&] {
+    auto text = Files::readText(save->savePath() / "Data");
+    return PlayerInfo::FromJson(*StringEncryption::TryDecrypt(text.value_or(""), Constant::kDefaultSaveKey));
+  };
+  save->PlayerInfo.gold = 2147483647;
+  gm->Gold(400);
+  EXPECT_EQ(stored().gold, 2147483647);
+  gm->Gold(-647);
+  EXPECT_EQ(stored().gold, 2147483000);
+  gm->attributeDamage_Lv(gm->attributeDamage_Lv() + 1);
+  EXPECT_EQ(stored().attributeDamage_Lv, 1);
+  gm->attributeRewared_Lv(99);
+  EXPECT_EQ(stored().attributeRewared_Lv, 15);
+}
+
 TEST_F(GameManagerFixture, GoldAndClicksPlayTheirSoundsAtTheGameManager) {
   auto* audio = engine->createObject("AudioMgr")->addComponent<AudioMgr>();
   for (const char* name : {"Buy", "UIClick"})

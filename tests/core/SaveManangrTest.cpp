@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
 
 #include "GameCoreFixture.h"
 #include "core/IOhelper.h"
@@ -84,7 +94,7 @@ TEST_F(Profile, WritingAndReadingBackKeepsEveryFieldAndTheListOrders) {
   SaveManangr* save = SaveManangr::Get();
   PlayerInfo& p = save->PlayerInfo;
   p.Level = 37;
-  p.gold = -20;
+  p.gold = 20;
   p.Countdown = "2024-03-10 07:05:00";
   p.playerWeaponList = {1004, 1000, 1003, 1001};
   p.levelStar = {{3, 1}, {1, 3}, {2, 2}};
@@ -251,16 +261,147 @@ TEST_F(Profile, AFolderThatRefusesWritesKeepsTheOldProfileAndSaysSoOnce) {
   PlayerInfo stored;
   stored.gold = 700;
   writeFile(enciphered(stored.ToJson()));
-  // Writing goes through "Data.tmp"; a folder in its place makes every write fail, even for root.
-  std::filesystem::create_directories(dataDir / "Data.tmp" / "x");
   SaveManangr* save = SaveManangr::Get();
   EXPECT_EQ(save->PlayerInfo.gold, 700);
+  // A folder that is not empty in the file's place refuses the rename, even for root.
+  std::filesystem::rename(dataFile(), dataDir / "kept");
+  std::filesystem::create_directories(dataFile() / "x");
   save->PlayerInfo.gold = 800;
   EXPECT_FALSE(save->SetPlayerInfo());
   engine->applicationPause(true);
   engine->applicationQuit();
-  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 700);
   EXPECT_EQ(logLines("progress cannot be saved"), 1);
+  // No temporary file is left behind by the failed writes.
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Data", "kept"}));
+}
+
+TEST_F(Profile, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
+  std::ofstream(dataDir / "outside") << "keep me";
+  for (const char* name : {"Data.tmp", "Data.tmp-000000", "Data.tmp-XXXXXX"})
+    std::filesystem::create_symlink(dataDir / "outside", dataDir / name);
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.gold = 42;
+  ASSERT_TRUE(save->SetPlayerInfo());
+  EXPECT_EQ(Files::readText(dataDir / "outside"), "keep me");
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 42);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dataFile())));
+}
+
+// Each stored field out of the game's range is brought back with one warning naming it.
+struct Repair {
+  const char* name;
+  std::string json;
+  std::string field;  // the warning names it
+  std::function<bool(const PlayerInfo&)> repaired;
+};
+
+class ProfileRepair : public GameCoreFixture, public testing::WithParamInterface<Repair> {};
+
+TEST_P(ProfileRepair, OnLoadWithOneWarning) {
+  writeFile(enciphered(GetParam().json));
+  const PlayerInfo& p = SaveManangr::Get()->PlayerInfo;
+  EXPECT_TRUE(GetParam().repaired(p)) << p.ToJson();
+  EXPECT_EQ(logLines(GetParam().field + " was"), 1);
+  EXPECT_EQ(logLines(" was "), 1) << "only the one field is changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, ProfileRepair,
+    testing::Values(
+        // The shipped table has 100 levels: winning the last one makes Level 101.
+        Repair{"huge_level", "{\"Level\":2147483647}", "Level", [](auto& p) { return p.Level == 101; }},
+        Repair{"negative_level", "{\"Level\":-5}", "Level", [](auto& p) { return p.Level == 1; }},
+        Repair{"negative_gold", "{\"gold\":-2147483249}", "gold", [](auto& p) { return p.gold == 0; }},
+        Repair{"damage_level", "{\"attributeDamage_Lv\":99}", "attributeDamage_Lv",
+               [](auto& p) { return p.attributeDamage_Lv == 15; }},
+        Repair{"reward_level", "{\"attributeRewared_Lv\":-1}", "attributeRewared_Lv",
+               [](auto& p) { return p.attributeRewared_Lv == 0; }},
+        Repair{"unknown_main_weapon", "{\"mainWeapon\":31337}", "mainWeapon",
+               [](auto& p) { return p.mainWeapon == 1000; }},
+        Repair{"unknown_owned_weapon", "{\"playerWeaponList\":[1000,31337,1002]}", "playerWeaponList[1]",
+               [](auto& p) { return p.playerWeaponList == std::vector<int32_t>{1000, 1002}; }},
+        Repair{"no_weapon_at_all", "{\"playerWeaponList\":[]}", "playerWeaponList",
+               [](auto& p) { return p.playerWeaponList == std::vector<int32_t>{1000}; }},
+        Repair{"star_of_no_level", "{\"levelStar\":[{\"Level\":1,\"Star\":2},{\"Level\":500,\"Star\":3}]}",
+               "levelStar[1]", [](auto& p) { return p.levelStar == std::vector<LevelStar>{{1, 2}}; }},
+        Repair{"too_many_stars", "{\"levelStar\":[{\"Level\":4,\"Star\":7}]}", "levelStar[0].Star",
+               [](auto& p) { return p.levelStar == std::vector<LevelStar>{{4, 3}}; }}),
+    [](const testing::TestParamInfo<Repair>& info) { return std::string(info.param.name); });
+
+TEST_F(Profile, AWonRewardNotYetCollectedIsInEveryWriteAndCreditedOnce) {
+  SaveManangr* save = SaveManangr::Get();
+  save->PlayerInfo.gold = 100;
+  save->HoldReward(400);
+  ASSERT_TRUE(save->SetPlayerInfo());
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 500) << "a quit now keeps the reward";
+  EXPECT_EQ(save->PlayerInfo.gold, 100);
+  save->CollectReward(800);  // doubled on the panel
+  EXPECT_EQ(save->PlayerInfo.gold, 900);
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 900);
+  save->SetPlayerInfo();
+  EXPECT_EQ(PlayerInfo::FromJson(decipheredFile()).gold, 900);
+}
+
+TEST_F(Profile, FilesTheGameCannotUseAreSetAsideWithoutBlockingOrCrashing) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(dataFile().c_str(), 0644), 0); }, "not a file"},
+      {"deep", [&] { writeFile(enciphered(std::string(100000, '[') + std::string(100000, ']'))); }, "nested deeper"},
+      {"deep_plain", [&] { writeFile(std::string(100000, '{')); }, "nested deeper"},
+      {"huge", [&] { writeFile(std::string(IOhelper::kMaxProfileBytes + 1, 'A')); }, "bytes such a file may have"},
+      {"another_key", [&] { writeFile(StringEncryption::EncryptDES(kNewProfile, "12345678")); },
+       "could not be deciphered with the current key"},
+  };
+  SaveManangr* save = SaveManangr::Get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dataFile());
+    const int saidBefore = logLines(c.problem);
+    c.make();
+    save->GetPlayinfo();
+    EXPECT_EQ(save->PlayerInfo, PlayerInfo{});
+    EXPECT_EQ(logLines(c.problem), saidBefore + 1);
+    EXPECT_EQ(decipheredFile(), kNewProfile);
+  }
+}
+
+// A child that saves over and over is killed at random moments: the file is always a whole
+// profile, the one before or the one being written.
+TEST_F(Profile, AKillWhileSavingLeavesTheOldOrTheNewProfile) {
+  PlayerInfo small, large;
+  small.gold = 1;
+  large.gold = 2;
+  for (int i = 0; i < 2000; ++i) large.levelStar.emplace_back(i % 100 + 1, 3);
+  ASSERT_TRUE(IOhelper::SetData(dataDir, small));
+  std::mt19937 random(20261224);
+  for (int round = 0; round < 50; ++round) {
+    pid_t child = fork();
+    if (child == 0) {
+      for (int i = 0;; ++i) IOhelper::SetData(dataDir, i % 2 ? small : large);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    IOhelper::ReadResult read = IOhelper::GteData(dataDir);
+    ASSERT_EQ(read.kind, IOhelper::ReadResult::Kind::Loaded) << "round " << round << ": " << read.problem;
+    ASSERT_TRUE(read.data.gold == 1 || read.data.gold == 2);
+  }
+}
+
+TEST(PlayerGold, SaturatesAtBothEnds) {
+  PlayerInfo p;
+  p.gold = 2147483647;
+  p.CreditGold(400);
+  EXPECT_EQ(p.gold, 2147483647);
+  p.CreditGold(-5000000000LL);
+  EXPECT_EQ(p.gold, 0);
 }
 
 TEST_F(Profile, AsideNamesAlreadyTakenAreSkipped) {

@@ -19,6 +19,8 @@ TEST_F(WaveSetup, AnimalCountAndTargetScoreFollowProfileAndLevel) {
   const CountCase cases[] = {
       {1, 1, 2, 22, 11}, {5, 5, 3, 30, 10}, {9, 9, 3, 30, 10}, {10, 10, 4, 40, 10},
       {15, 15, 5, 50, 10}, {40, 40, 10, 100, 10}, {14, 3, 4, 20, 5},
+      // A profile level far past the table still makes a bounded wave.
+      {2147483647, 100, 40, 200, 5},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE("P=" + std::to_string(c.P) + " L=" + std::to_string(c.L));

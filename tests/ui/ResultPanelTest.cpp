@@ -3,7 +3,10 @@
 #include <fstream>
 
 #include "InGameWorld.h"
+#include "core/Constant.h"
 #include "core/LevelStar.h"
+#include "core/StringEncryption.h"
+#include "platform/core/Files.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 
@@ -58,6 +61,11 @@ class ResultPanel : public InGameWorld {
   void revealed() {
     for (int i = 0; i < 600 && !panel->IsExit; ++i) frames(1);
     ASSERT_TRUE(panel->IsExit);
+  }
+
+  PlayerInfo storedProfile() const {
+    auto text = Files::readText(SaveManangr::Get()->savePath() / "Data").value_or("");
+    return PlayerInfo::FromJson(StringEncryption::TryDecrypt(text, Constant::kDefaultSaveKey).value_or(""));
   }
 
   GameOver_UIPanel* panel = nullptr;
@@ -186,6 +194,20 @@ TEST_F(ResultPanel, DoublePaysTwiceWithoutAnInterstitialAndCannotBeUndone) {
   EXPECT_EQ(gm->LevelGold, 1100);
   EXPECT_FALSE(adsService().showing()) << "no interstitial on the doubled path";
   EXPECT_EQ(gm->adcount, 2);
+}
+
+TEST_F(ResultPanel, AQuitBeforeTheCollectKeepsTheWinAndItsReward) {
+  profile->Level = 5;
+  profile->gold = 1000;
+  finish(30, 40, 5, 130);
+  // Written the moment the result is decided: a kill now loses nothing.
+  PlayerInfo written = storedProfile();
+  EXPECT_EQ(written.Level, 6);
+  EXPECT_EQ(written.gold, 1000 + panel->rewardGold);
+  revealed();
+  engine->applicationQuit();
+  EXPECT_EQ(storedProfile().gold, 1000 + panel->rewardGold);
+  EXPECT_EQ(profile->gold, 1000) << "credited once, by the collect";
 }
 
 TEST_F(ResultPanel, WinningTheHighestLevelPreloadsTheNextOnesSceneAndLeavesForIt) {

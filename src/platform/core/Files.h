@@ -11,11 +11,24 @@ using Json = nlohmann::ordered_json;
 
 class Files {
  public:
+  // Deepest nesting of arrays and objects any JSON text may have: deeper text is refused
+  // before it is parsed (printing or freeing such a value would run out of stack).
+  static constexpr int kMaxJsonDepth = 128;
+
   static std::optional<std::string> readText(const std::filesystem::path& path);
-  // Writes to a temporary file beside `path`, flushes it to disk and renames it over `path`.
-  // Returns false (and leaves the old file) when anything fails; `error` says what.
+  // Reads a regular file of at most `maxBytes` without ever blocking (a FIFO or a device is
+  // refused, not opened for reading); nullopt with `problem` saying why otherwise.
+  static std::optional<std::string> readRegularFile(const std::filesystem::path& path, size_t maxBytes,
+                                                    std::string* problem);
+  // Writes a new file of a unique name in the folder of `path` (never following or reusing what
+  // is there), flushes it to disk, renames it over `path` and flushes the folder. Returns false
+  // (and leaves the old file) when anything fails; `error` says what.
   static bool writeAtomic(const std::filesystem::path& path, const std::string& content,
                           std::string* error = nullptr);
+  // Moves `from` to `to` only when nothing is at `to`; false (with errno set) otherwise.
+  static bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+  // True when no array or object in `text` nests deeper than `maxDepth` (strings are skipped).
+  static bool nestingWithin(const std::string& text, int maxDepth);
   // Parses a JSON file; throws ContentError naming the file and line on malformed text,
   // and "file not found" when it is missing.
   static Json readJson(const std::filesystem::path& path);

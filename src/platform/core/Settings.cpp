@@ -7,8 +7,19 @@ namespace ws {
 
 void Settings::load(const std::filesystem::path& path) {
   file_ = path;
-  if (!std::filesystem::exists(path)) return;
-  loadFromJson(Files::readJson(path), path.string());
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::string problem;
+  auto text = Files::readRegularFile(path, kMaxFileBytes, &problem);
+  if (!text) {
+    logWarning("settings file {} is ignored ({}); every setting keeps its default", path.string(), problem);
+    return;
+  }
+  try {
+    loadFromJson(Files::parseJson(*text, path.string()), path.string());
+  } catch (const ContentError& e) {
+    logWarning("settings file {} is ignored: {}; every setting keeps its default", path.string(), e.what());
+  }
 }
 
 void Settings::loadFromJson(const Json& values, const std::string& source) {
@@ -28,7 +39,8 @@ Json Settings::get(const std::string& key) const {
     if (!defaults_.contains(key) || defaults_[key].type() == v.type() ||
         (defaults_[key].is_number() && v.is_number()))
       return v;
-    logWarning("setting {} in {} has the wrong type; using the default", key, source_);
+    if (wrongTypeReported_.insert(key).second)
+      logWarning("setting {} in {} has the wrong type; using the default", key, source_);
   }
   return defaults_.contains(key) ? defaults_[key] : Json();
 }

@@ -13,7 +13,10 @@ namespace ws {
 class Settings {
  public:
   Settings() = default;
-  // Reads `path` if it exists; a malformed file throws ContentError naming the file and line.
+  // A settings file is a few lines; anything past this is not read.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+  // Reads `path` if it exists. The file is optional: one that cannot be read or parsed gives one
+  // warning naming the file (and line) and every key keeps its default; the file is left as it is.
   void load(const std::filesystem::path& path);
   void loadFromJson(const Json& values, const std::string& source);
 
@@ -40,6 +43,7 @@ class Settings {
   Json values_ = Json::object();
   std::string source_;
   std::set<std::string> reported_;
+  mutable std::set<std::string> wrongTypeReported_;
   std::filesystem::path file_;
   bool writeFailureReported_ = false;
 };

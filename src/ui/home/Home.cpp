@@ -301,6 +301,7 @@ void Home::TakeFirstPurchase() {
   p.RemoveAd = true;
   p.firstpurchase = true;
   p.playerWeaponList.push_back(kFirstPurchaseWeapon);
+  SaveManangr::Get()->SetPlayerInfo();
   EventCenter::Broadcast(EventTypeEnum::CloseFirstPurchase);
 }
 
@@ -368,7 +369,7 @@ void Home::CoinArrived(GameObject* coin, bool last) {
   if (coin) coin->setActive(false);
   if (!last) return;
   GameManager* gm = GameManager::Get();
-  profile().gold += gm->LevelGold;
+  SaveManangr::Get()->CollectReward(gm->LevelGold);
   setText(gold_text, std::to_string(profile().gold));
   if (ws::StorePanel* list = StorePanel.get()) list->Jump(profile().Level);
   PlayClip(newlevelaudioclip, 1);

@@ -69,8 +69,9 @@ void ShopPanel::ShopEvent(int id) {
     return;
   }
   PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
-  profile.gold += pack->Awared;
+  profile.CreditGold(pack->Awared);
   if (id == 1) profile.RemoveAd = true;
+  SaveManangr::Get()->SetPlayerInfo();
   // The home screen's gold display follows at once.
   EventCenter::Broadcast(EventTypeEnum::HomeReset);
 }
@@ -85,6 +86,7 @@ void ShopPanel::TakeFreeGift() {
   GameManager::Get()->Gold(kFreeGold);
   LocalDateTime next = engine().system<Clock>().now().addDays(1);
   SaveManangr::Get()->PlayerInfo.Countdown = next.toString();
+  SaveManangr::Get()->SetPlayerInfo();
   if (GameObject* f = _free.get()) f->setActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/LevelSceneRule.h"
+#include "core/Saturating.h"
 #include "core/MyGame.h"
 #include "core/SaveManangr.h"
 #include "platform/core/Log.h"
@@ -46,7 +47,7 @@ int32_t GameOver_UIPanel::Reward(int32_t killGold, int32_t baseGold, int32_t gol
   if (!success) return killGold;
   const float base = static_cast<float>(baseGold);
   const float bonus = (static_cast<float>(goldLevel * 5) / 100.0f) * base + base;
-  return killGold + static_cast<int32_t>(bonus);
+  return Saturating::add(killGold, static_cast<int64_t>(bonus));
 }
 
 int32_t GameOver_UIPanel::Stars(int32_t score, int32_t target) {
@@ -77,7 +78,12 @@ void GameOver_UIPanel::Settle() {
 
   const bool success = Won(gm->score, gm->LevelmaxScore);
   rewardGold = Reward(gm->golg_, gm->Level ? gm->Level->gold : 0, profile.attributeRewared_Lv, success);
-  if (!success) return;
+  // The result is decided: it is written now, the reward with it, though it is collected later.
+  SaveManangr::Get()->HoldReward(rewardGold);
+  if (!success) {
+    SaveManangr::Get()->SetPlayerInfo();
+    return;
+  }
   if (gm->level == profile.Level) profile.Level += 1;
   starcount = Stars(gm->score, gm->LevelmaxScore);
   LevelStar* record = nullptr;
@@ -88,6 +94,7 @@ void GameOver_UIPanel::Settle() {
     }
   if (!record) record = &profile.levelStar.emplace_back(gm->level, 0);
   record->Star = std::max(record->Star, starcount);
+  SaveManangr::Get()->SetPlayerInfo();
 }
 
 Routine GameOver_UIPanel::Open() {
@@ -231,7 +238,8 @@ void GameOver_UIPanel::OnDoubleClick(GameObject*) {
 }
 
 void GameOver_UIPanel::OnDoubleGame() {
-  GameManager::Get()->LevelGold = 2 * rewardGold;
+  GameManager::Get()->LevelGold = Saturating::add(rewardGold, rewardGold);
+  SaveManangr::Get()->HoldReward(GameManager::Get()->LevelGold);
   Home();
 }
 

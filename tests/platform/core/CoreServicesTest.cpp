@@ -55,15 +55,33 @@ TEST(Settings, DefaultsUnknownKeysAndMalformedFiles) {
   for (auto& l : lines) mentions += l.find("mystery") != std::string::npos;
   EXPECT_EQ(mentions, 1);
 
-  std::ofstream(dir / "bad.json") << "{\n\"a\": 1,\n}";
-  try {
+  // A broken file is optional like a missing one: one warning naming it and the line, defaults.
+  std::ofstream(dir / "bad.json") << "{\n\"saveKey\": \"abc\",\n}";
+  std::ofstream(dir / "list.json") << "[1, 2]";
+  std::ofstream(dir / "deep.json") << std::string(100000, '[');
+  for (const char* name : {"bad.json", "list.json", "deep.json"}) {
+    SCOPED_TRACE(name);
+    const std::string before = *Files::readText(dir / name);
     Settings t;
-    t.load(dir / "bad.json");
-    FAIL();
-  } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("bad.json"), std::string::npos);
-    EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+    t.declare("saveKey", "58190176");
+    Log::startCapture();
+    EXPECT_NO_THROW(t.load(dir / name));
+    EXPECT_EQ(t.getString("saveKey"), "58190176");
+    auto said = Log::captured();
+    Log::stopCapture();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(name), std::string::npos) << said[0];
+    if (std::string(name) == "bad.json") EXPECT_NE(said[0].find("line 3"), std::string::npos) << said[0];
+    EXPECT_EQ(*Files::readText(dir / name), before) << "the file is left as it is";
   }
+  // A wrong-typed value is warned about once, however often it is read.
+  Settings u;
+  u.declare("volume", 1.0);
+  u.loadFromJson(Json{{"volume", "loud"}}, "settings.json");
+  Log::startCapture();
+  for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(u.getNumber("volume"), 1.0);
+  EXPECT_EQ(Log::captured().size(), 1u);
+  Log::stopCapture();
   fs::remove_all(dir);
 }
 

@@ -1,0 +1,61 @@
+#include "app/CommandLineChecks.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace ws {
+
+namespace {
+// The value of a text made of digits only (no sign, no exponent), within `most`.
+bool wholeNumber(const std::string& text, uint64_t most, uint64_t& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value <= most;
+}
+
+CLI::Validator wholeNumberFrom(uint64_t least, uint64_t most) {
+  const std::string says = "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+  return CLI::Validator(
+      [least, most, says](std::string& text) {
+        uint64_t value = 0;
+        if (!wholeNumber(text, most, value) || value < least) return "\"" + text + "\" " + says;
+        return std::string();
+      },
+      "", "");
+}
+}  // namespace
+
+CLI::Validator CommandLineChecks::PrintablePath() {
+  return CLI::Validator(
+      [](std::string& text) {
+        for (char c : text)
+          if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return std::string("a folder name must not hold a newline or another control character");
+        return std::string();
+      },
+      "", "");
+}
+
+CLI::Validator CommandLineChecks::WholeNumber() { return wholeNumberFrom(0, std::numeric_limits<uint64_t>::max()); }
+
+CLI::Validator CommandLineChecks::Count() { return wholeNumberFrom(0, std::numeric_limits<int32_t>::max()); }
+
+CLI::Validator CommandLineChecks::LevelNumber() { return wholeNumberFrom(1, std::numeric_limits<int32_t>::max()); }
+
+CLI::Validator CommandLineChecks::SecondsPerFrame() {
+  return CLI::Validator(
+      [](std::string& text) {
+        const std::string says = "\"" + text + "\" must be a number of seconds from 0 to 1 (0: the real clock)";
+        double value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 || value > 1)
+          return says;
+        return std::string();
+      },
+      "", "");
+}
+
+}  // namespace ws
