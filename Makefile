@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench asan clean install package
+.PHONY: deps configure build test play bench asan fuzz clean install package
 
 deps:
 	@bash tools/deps.sh
@@ -37,6 +37,13 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# libFuzzer targets built with clang; each runs FUZZ_SECONDS (default 600) on real files, three at a time.
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "fuzz: needs clang with libFuzzer: apt-get install clang"; exit 1; }
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash fuzz/run.sh
 
 clean:
 	@rm -rf build build-*

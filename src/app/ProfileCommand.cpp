@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/GameModules.h"
+#include "app/ProfileReport.h"
 #include "core/Constant.h"
 #include "core/IOhelper.h"
 #include "core/SaveManangr.h"
@@ -38,19 +37,7 @@ int ProfileCommand::show() {
     return 0;
   }
   // Read as the game reads it, and nothing is written.
-  IOhelper::ReadResult read = IOhelper::GteData(folder);
-  if (read.kind != IOhelper::ReadResult::Kind::Loaded) {
-    std::cerr << "The profile " << file.string() << " cannot be read (" << read.problem
-              << "): the game would keep it aside and start a new profile." << std::endl;
-    return 1;
-  }
-  if (!read.enciphered)
-    std::cerr << "The profile " << file.string() << " is not enciphered; the game reads it and enciphers it when it "
-              << "next saves." << std::endl;
-  for (const std::string& repair : read.repairs)
-    std::cerr << "The game would correct the profile: " << repair << std::endl;
-  std::cout << nlohmann::ordered_json::parse(read.data.ToJson()).dump(2) << std::endl;
-  return 0;
+  return ProfileReport::write(IOhelper::GteData(folder), file, std::cout, std::cerr);
 }
 
 int ProfileCommand::reset() {

@@ -90,7 +90,9 @@ TEST_F(RatingPanel, RatePathDependsOnTheStoreApp) {
     RecordingStore& store = useRecordingStore();
     store.installed = c.installed;
     store.editor = c.editor;
+    // Each case is a player who has not rated yet (the last case's reward was saved at once).
     profile().gold = 0;
+    profile().GoogleInAppReview = false;
     showPanel();
     tap("Frame/Rate");
     ASSERT_EQ(store.intents.size(), c.intents);

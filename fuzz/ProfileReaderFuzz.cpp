@@ -1,0 +1,29 @@
+// The profile file as the game loads it: deciphering, JSON, the fields and their repairs.
+#include <cstdint>
+#include <cstdlib>
+
+#include "FuzzFolder.h"
+#include "core/GameDB.h"
+#include "core/IOhelper.h"
+#include "core/MyGame.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ws::Log::init("off");
+  // The shipped tables, so that levels and weapons are judged as in the game.
+  auto file = ws::Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json";
+  ws::MyGame::Use(std::make_shared<ws::GameDB>(ws::GameDB::fromJson(ws::Files::readJson(file), file.string())));
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  ws::fuzz::writeInput("Data", data, size);
+  ws::IOhelper::ReadResult read = ws::IOhelper::GteData(ws::fuzz::scratchFolder());
+  if (read.kind != ws::IOhelper::ReadResult::Kind::Loaded) return 0;
+  // What the game writes back loads again as it is, with nothing left to repair.
+  ws::PlayerInfo again = ws::PlayerInfo::FromJson(read.data.ToJson());
+  if (!(again == read.data) || !again.Repair(ws::ProfileLimits::FromTables()).empty()) std::abort();
+  return 0;
+}

@@ -1,0 +1,25 @@
+// `profile show` on any file in the profile's place: the game's reader and the printed report.
+#include <cstdint>
+#include <sstream>
+
+#include "FuzzFolder.h"
+#include "app/ProfileReport.h"
+#include "core/GameDB.h"
+#include "core/MyGame.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ws::Log::init("off");
+  auto file = ws::Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json";
+  ws::MyGame::Use(std::make_shared<ws::GameDB>(ws::GameDB::fromJson(ws::Files::readJson(file), file.string())));
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::filesystem::path file = ws::fuzz::writeInput("Data", data, size);
+  std::ostringstream out, err;
+  ws::ProfileReport::write(ws::IOhelper::GteData(ws::fuzz::scratchFolder()), file, out, err);
+  return 0;
+}
