@@ -71,7 +71,9 @@ TEST(Settings, DefaultsUnknownKeysAndMalformedFiles) {
     Log::stopCapture();
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find(name), std::string::npos) << said[0];
-    if (std::string(name) == "bad.json") EXPECT_NE(said[0].find("line 3"), std::string::npos) << said[0];
+    if (std::string(name) == "bad.json") {
+      EXPECT_NE(said[0].find("line 3"), std::string::npos) << said[0];
+    }
     EXPECT_EQ(*Files::readText(dir / name), before) << "the file is left as it is";
   }
   // A wrong-typed value is warned about once, however often it is read.
