@@ -84,8 +84,6 @@ int App::run(int argc, char** argv) {
   cli.require_subcommand(0, 1);
   cli.set_version_flag("--version", std::string("wildscope ") + WS_VERSION);
   cli.footer(HelpText::CommandSummary(cli));
-  CLI11_PARSE(cli, argc, argv);
-  play.sizeGiven = playCmd->count("--width") > 0 || playCmd->count("--height") > 0;
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -98,6 +96,7 @@ int App::run(int argc, char** argv) {
     }
     return cli.exit(e) == 0 ? ExitStatus::kOk : ExitStatus::kUsage;
   }
+  play.sizeGiven = playCmd->count("--width") > 0 || playCmd->count("--height") > 0;
   for (int i = 0; i < argc; ++i) sim.command += (i ? " " : "") + std::string(i ? argv[i] : "wildscope");
   Log::init(app.logLevel);
   // One copy of the game at a time writes a data folder (the sim, the shot and a replay without
