@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameProcess.h"
-#include "app/VirtualDisplay.h"
+#include "window/GameProcess.h"
+#include "window/VirtualDisplay.h"
 #include "platform/render/PngWriter.h"
 
 namespace ws::test {

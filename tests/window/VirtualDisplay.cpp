@@ -1,4 +1,4 @@
-#include "app/VirtualDisplay.h"
+#include "window/VirtualDisplay.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -164,9 +164,9 @@ void VirtualDisplay::release(int button) {
 
 void VirtualDisplay::click(unsigned long window, int x, int y, int button) {
   moveTo(window, x, y);
-  pause(0.05);
+  pause(0.1);
   press(button);
-  pause(0.08);
+  pause(0.15);  // a person's click spans frames even on a slow machine
   release(button);
 }
 
@@ -175,7 +175,7 @@ void VirtualDisplay::drag(unsigned long window, int fromX, int fromY, int toX, i
   pause(0.05);
   press();
   for (int i = 1; i <= steps; ++i) {
-    pause(1.0 / 60);
+    pause(1.0 / 30);
     moveTo(window, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
   }
   pause(0.05);

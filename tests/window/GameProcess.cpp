@@ -1,4 +1,4 @@
-#include "app/GameProcess.h"
+#include "window/GameProcess.h"
 
 #include <signal.h>
 #include <sys/prctl.h>
