@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "app/AppOptions.h"
@@ -17,6 +18,23 @@
 #include "platform/core/Paths.h"
 
 namespace ws {
+
+namespace {
+constexpr std::uintmax_t kLogFileLimit = 8u << 20;
+
+// wildscope.log in the data folder, which is made when missing; empty when it cannot be. Runs
+// append to it; past the limit the old lines move to wildscope.log.old.
+std::string logFile(const std::string& dataDirOverride) {
+  const std::filesystem::path dir = Paths::dataDir(dataDirOverride);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return "";
+  const std::filesystem::path file = dir / "wildscope.log";
+  if (std::filesystem::file_size(file, ec) > kLogFileLimit && !ec)
+    std::filesystem::rename(file, dir / "wildscope.log.old", ec);
+  return file.string();
+}
+}  // namespace
 
 int App::run(int argc, char** argv) {
   CLI::App cli{"Wildscope: a first-person hunting game"};
@@ -98,7 +116,8 @@ int App::run(int argc, char** argv) {
   }
   play.sizeGiven = playCmd->count("--width") > 0 || playCmd->count("--height") > 0;
   for (int i = 0; i < argc; ++i) sim.command += (i ? " " : "") + std::string(i ? argv[i] : "wildscope");
-  Log::init(app.logLevel);
+  // The game's runs keep their log in the data folder too; looking at the profile leaves no trace.
+  Log::init(app.logLevel, *profileCmd ? "" : logFile(app.dataDir));
   // One copy of the game at a time writes a data folder (the sim, the shot and a replay without
   // a named folder play in folders of their own).
   std::unique_ptr<DataFolderLock> lock;

@@ -1,7 +1,6 @@
 #include "core/MyGame.h"
 
 #include "platform/core/ContentError.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
@@ -64,15 +63,10 @@ const LevelLockData* MyGame::FindLevelLock(int levelId) {
   return nullptr;
 }
 
+// Nothing can run without the tables: a broken table file is a content error for the app to
+// report (it names the file and the field) before it stops.
 void MyGame::awake() {
-  try {
-    Create();
-  } catch (const ContentError& e) {
-    // Nothing can run without the tables: say what is wrong once and stop.
-    logError("game data cannot be loaded: {}", e.what());
-    engine().requestQuit();
-    return;
-  }
+  Create();
   engine().dontDestroyOnLoad(&gameObject());
 }
 

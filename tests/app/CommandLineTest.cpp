@@ -21,6 +21,7 @@
 #include "core/Constant.h"
 #include "core/StringEncryption.h"
 #include "platform/core/Files.h"
+#include "platform/core/Paths.h"
 
 namespace ws::test {
 
@@ -77,6 +78,8 @@ TEST_F(CommandLineTest, TheHeadlessDemoEndsByItselfWithOneLineAndKeepsTheProgres
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.back().rfind("Level 1: score 22 of 22, 3 stars, ", 0), 0u) << out.back();
   EXPECT_NE(out.back().find(" gold won"), std::string::npos);
+  EXPECT_NE(Files::readText(dataDir / "wildscope.log").value_or("").find("scene HomeScene loaded"), std::string::npos)
+      << "the log is kept in the data folder";
 
   GameRun shown = runGame({"--data-dir", dataDir.string(), "profile", "show"});
   EXPECT_EQ(shown.status, 0);
@@ -84,11 +87,65 @@ TEST_F(CommandLineTest, TheHeadlessDemoEndsByItselfWithOneLineAndKeepsTheProgres
   EXPECT_NE(shown.out.find("\"Star\": 3"), std::string::npos) << shown.out;
 }
 
+// A copy of the shipped content with one file broken.
+std::filesystem::path brokenContent(const std::string& name, const std::string& file, const std::string& from,
+                                    const std::string& to) {
+  namespace fs = std::filesystem;
+  fs::path copy = fs::path(testing::TempDir()) / "wildscope-broken-content" / name;
+  fs::remove_all(copy);
+  fs::create_directories(copy);
+  fs::copy(Paths::assetsDir(), copy, fs::copy_options::recursive);
+  if (from.empty()) {
+    fs::remove(copy / file);
+    return copy;
+  }
+  std::string text = Files::readText(copy / file).value_or("");
+  size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from << " in " << file;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  std::ofstream(copy / file, std::ios::trunc) << text;
+  return copy;
+}
+
+TEST_F(CommandLineTest, BrokenContentStopsEveryCommandWithOneLineNamingFileAndPlace) {
+  struct Case {
+    const char* name;
+    std::string file, from, to;
+    std::vector<std::string> named;  // what the line names
+  };
+  const Case cases[] = {
+      {"missing template", "Resources/Npc/Deer.json", "", "", {"Npc/Deer", "Deer.json"}},
+      {"bad table", "Resources/AssetsBundle/Data.json", "\"ID\": 1,", "\"ID\": \"one\",", {"Data.json", "/levels/0/ID"}},
+      {"invalid scene", "Scenes/Scene_1.json", "\"components\"", "\"componentz\"", {"Scene_1.json", "/componentz"}},
+  };
+  const std::vector<std::vector<std::string>> commands = {
+      {"play", "--headless", "--autoplay"}, {"sim"}, {"shot", "--level", "1", "--out", (dataDir / "ground.png").string()}};
+  for (const Case& c : cases) {
+    std::filesystem::path assets = brokenContent(c.name, c.file, c.from, c.to);
+    for (const std::vector<std::string>& command : commands) {
+      SCOPED_TRACE(std::string(c.name) + ", " + command.front());
+      std::vector<std::string> args = {"--data-dir", (dataDir / c.name).string()};
+      args.insert(args.end(), command.begin(), command.end());
+      GameRun r = runGame(args, assets);
+      EXPECT_EQ(r.status, 2) << r.out << r.err;
+      int reports = 0;
+      for (const std::string& line : lines(r.err)) {
+        if (line.find("content is broken") == std::string::npos) continue;
+        ++reports;
+        for (const std::string& part : c.named) EXPECT_NE(line.find(part), std::string::npos) << line;
+      }
+      EXPECT_EQ(reports, 1) << r.err;
+      EXPECT_EQ(r.out.find("Demo hunt"), std::string::npos) << "the hunt went on: " << r.out;
+    }
+  }
+}
+
 TEST_F(CommandLineTest, ProfileShowAndReset) {
   GameRun none = runGame({"--data-dir", dataDir.string(), "profile", "show"});
   EXPECT_EQ(none.status, 0);
   EXPECT_NE(none.out.find("No profile yet"), std::string::npos) << none.out;
   EXPECT_FALSE(std::filesystem::exists(dataDir / "Data")) << "showing made a profile";
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "wildscope.log"));
 
   GameRun made = runGame({"--data-dir", dataDir.string(), "profile", "reset"});
   EXPECT_EQ(made.status, 0);

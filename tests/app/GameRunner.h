@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ struct GameRun {
   std::string err;
 };
 
-// Runs the game with `args` (no shell: the arguments go as they are) and collects its output.
-inline GameRun runGame(const std::vector<std::string>& args) {
+// Runs the game with `args` (no shell: the arguments go as they are) and collects its output;
+// `assets`, when given, is the content folder it reads.
+inline GameRun runGame(const std::vector<std::string>& args, const std::filesystem::path& assets = {}) {
   // One file per test process: ctest runs the cases side by side.
   const std::string stem =
       (std::filesystem::path(testing::TempDir()) / ("wildscope-cli-" + std::to_string(::getpid()))).string();
@@ -35,6 +37,7 @@ inline GameRun runGame(const std::vector<std::string>& args) {
     FILE* g = std::freopen(errFile.c_str(), "w", stderr);
     (void)f;
     (void)g;
+    if (!assets.empty()) setenv("WILDSCOPE_ASSETS", assets.c_str(), 1);
     std::vector<char*> argv;
     std::string exe = executable().string();
     argv.push_back(exe.data());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -29,30 +30,23 @@ TEST(MyGameStartUp, LoadsTheShippedTablesAndKeepsThemAcrossLoads) {
   EXPECT_TRUE(MyGame::levels.empty());
 }
 
-TEST(MyGameStartUp, BrokenTablesStopTheGameWithOneErrorNamingFileAndField) {
+TEST(MyGameStartUp, BrokenTablesAreAContentErrorNamingFileAndField) {
   auto dir = std::filesystem::path(testing::TempDir()) / "wildscope-broken-data";
   std::filesystem::create_directories(dir / "Resources/AssetsBundle");
   std::ofstream(dir / "Resources/AssetsBundle/Data.json")
       << R"({"strTableCN": [], "levels": [{"ID": "one"}], "nPCs": [], "guns": [], "shops": []})";
   setenv("WILDSCOPE_ASSETS", dir.c_str(), 1);
-  Log::startCapture();
-  size_t before = Log::captured().size();
   {
     StartedEngine engine;
-    engine.createObject("MyGame")->addComponent<MyGame>();
-    EXPECT_TRUE(engine.quitRequested());
+    try {
+      engine.createObject("MyGame")->addComponent<MyGame>();
+      ADD_FAILURE() << "broken tables were taken";
+    } catch (const ContentError& e) {
+      EXPECT_NE(e.file().find("Data.json"), std::string::npos) << e.what();
+      EXPECT_EQ(e.where(), "/levels/0/LevelName");
+    }
     EXPECT_FALSE(MyGame::Loaded());
   }
-  auto lines = Log::captured();
-  int errors = 0;
-  for (size_t i = before; i < lines.size(); ++i)
-    if (lines[i].find("[error]") != std::string::npos) {
-      ++errors;
-      EXPECT_NE(lines[i].find("Data.json"), std::string::npos) << lines[i];
-      EXPECT_NE(lines[i].find("/levels/0/LevelName"), std::string::npos) << lines[i];
-    }
-  EXPECT_EQ(errors, 1);
-  Log::stopCapture();
   unsetenv("WILDSCOPE_ASSETS");
 }
 

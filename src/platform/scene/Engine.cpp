@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Resources.h"
@@ -18,10 +19,14 @@ namespace {
 Engine* currentEngine = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 
+// A failing hook is logged and the frame goes on, except for broken content: nothing can be
+// trusted to run on it, so that error reaches whoever runs the engine.
 template <class Fn>
 void guarded(Component& c, const char* hook, Fn&& fn) {
   try {
     fn();
+  } catch (const ContentError&) {
+    throw;
   } catch (const std::exception& e) {
     logError("{} of a component on {} failed: {}", hook, c.gameObject().name(), e.what());
   }

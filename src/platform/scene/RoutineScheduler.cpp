@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Component.h"
@@ -15,7 +16,14 @@ RoutineId RoutineScheduler::start(Component& owner, Routine r) {
   Routine::Handle h = r.release();
   if (!h) return 0;
   Entry e{nextId_++, Ref<Component>(&owner), &owner, h};
-  if (!resume(e)) {
+  bool alive = false;
+  try {
+    alive = resume(e);
+  } catch (const ContentError&) {
+    h.destroy();
+    throw;
+  }
+  if (!alive) {
     h.destroy();
     return 0;
   }
@@ -32,6 +40,8 @@ bool RoutineScheduler::resume(Entry& e) {
   if (p.error) {
     try {
       std::rethrow_exception(p.error);
+    } catch (const ContentError&) {
+      throw;  // broken content stops the run, as it does in any hook
     } catch (const std::exception& ex) {
       logError("routine on {} failed: {}", e.ownerRaw->gameObject().name(), ex.what());
     } catch (...) {
@@ -53,7 +63,14 @@ void RoutineScheduler::armWait(Entry& e) {
     Routine::Handle child = p.pendingChild;
     p.pendingChild = nullptr;
     Entry c{nextId_++, e.owner, e.ownerRaw, child};
-    if (resume(c))
+    bool alive = false;
+    try {
+      alive = resume(c);
+    } catch (const ContentError&) {
+      child.destroy();
+      throw;
+    }
+    if (alive)
       (ticking_ ? added_ : entries_).push_back(c);
     else
       child.destroy();  // done flag is already set by the final suspend
@@ -87,7 +104,16 @@ void RoutineScheduler::runPass(bool endOfFrame) {
     }
     if (!ready(e, endOfFrame)) continue;
     Entry copy = e;  // resume may stop routines; keep working on a stable copy
-    bool alive = resume(copy);
+    bool alive = false;
+    try {
+      alive = resume(copy);
+    } catch (const ContentError&) {
+      // The run stops here: leave the scheduler whole for the engine's tear-down.
+      entries_[i].stopped = true;
+      ticking_ = false;
+      sweep();
+      throw;
+    }
     Entry& again = entries_[i];
     again.waitFrame = copy.waitFrame;
     again.deadline = copy.deadline;

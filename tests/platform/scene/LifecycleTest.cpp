@@ -1,11 +1,39 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
 
 namespace ws::test {
 namespace {
 
 using Journal = std::vector<std::string>;
+
+// Fails in its per-frame hook, or in a timed routine, with a content error or any other error.
+class Failing : public Component {
+ public:
+  bool content = false;
+  bool inRoutine = false;
+  int updates = 0;
+  void update() override {
+    ++updates;
+    if (inRoutine) {
+      startRoutine(failLater());
+      return;
+    }
+    fail();
+  }
+
+ private:
+  void fail() const {
+    if (content) throw ContentError("Npc/Deer", "/", "an existing resource");
+    throw std::runtime_error("out of range");
+  }
+  Routine failLater() {
+    co_await Wait::nextFrame();
+    fail();
+  }
+};
 
 TEST_F(EngineTest, OneObjectRunsItsHooksInOrder) {
   GameObject* go = engine.createObject("A");
@@ -151,6 +179,36 @@ TEST_F(EngineTest, KeptObjectsAreAppNotificationsTargets) {
   EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
   EXPECT_EQ(w->quits, 1);
   EXPECT_EQ(w->gameObject().scene(), &engine.persistentScene());
+}
+
+TEST_F(EngineTest, AFailingHookIsLoggedAndTheFrameGoesOnButBrokenContentStopsTheRun) {
+  struct Case {
+    const char* what;
+    bool content, inRoutine;
+  };
+  const Case cases[] = {{"hook", false, false}, {"routine", false, true}, {"content in a hook", true, false},
+                        {"content in a routine", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* go = engine.createObject("Failing");
+    auto* failing = go->addComponent<Failing>();
+    failing->content = c.content;
+    failing->inRoutine = c.inRoutine;
+    Log::startCapture();
+    if (c.content) {
+      EXPECT_THROW(frames(3), ContentError);
+    } else {
+      EXPECT_NO_THROW(frames(3));
+      EXPECT_EQ(failing->updates, 3);
+      int logged = 0;
+      for (const std::string& line : Log::captured()) logged += line.find("out of range") != std::string::npos;
+      EXPECT_GE(logged, 2);
+    }
+    Log::stopCapture();
+    go->setActive(false);  // its routines stop with it
+    engine.destroy(go);
+    frames(1);
+  }
 }
 
 }  // namespace
