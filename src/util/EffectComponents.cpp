@@ -2,6 +2,7 @@
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "util/DebugText.h"
 #include "util/LookAtCamera.h"
 #include "util/MaterialType.h"
 #include "util/RealTimeParticle.h"
@@ -16,6 +17,7 @@ void registerEffectComponents(ComponentRegistry& r) {
   r.add<SetTimeParticle>("SetTimeParticle").field("_particle", &SetTimeParticle::_particle).field("speed", &SetTimeParticle::speed);
   r.add<Rotate>("Rotate").field("angle", &Rotate::angle);
   r.add<LookAtCamera>("LookAtCamera");
+  r.add<DebugText>("DebugText").field("tar", &DebugText::tar).field("speed", &DebugText::speed);
 }
 
 }  // namespace ws
