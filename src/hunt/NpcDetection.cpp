@@ -47,20 +47,25 @@ void NpcDetection::update() {
   Transform& self = transform();
   if (Camera* ui = UICamera.get()) {
     uipos = ui->screenToWorldPoint(targetUIPos);
-    self.setPosition(uipos);
   } else {
-    // A canvas drawn without a camera: its units are pixels about the screen's centre.
-    uipos = Vec3(targetUIPos.x - x, targetUIPos.y - y, 0);
-    self.setLocalPosition(uipos);
+    // A canvas drawn without a camera lays its elements out in screen pixels: the screen point
+    // is the world point, and the canvas's own scale turns it into canvas units below.
+    uipos = Vec3(targetUIPos.x, targetUIPos.y, 0);
   }
+  self.setPosition(uipos);
 
-  Vec3 local = self.localPosition();
-  const bool outside = local.x > x || local.x < -x || local.y > y || local.y < -y;
+  // The screen's half size and centre in the units of the arrow's parent.
+  const Transform* parent = self.parent();
+  auto toLocal = [parent](Vec3 screen) { return parent ? parent->inverseTransformPoint(screen) : screen; };
+  const Vec3 centre = toLocal(Vec3(x, y, 0));
+  const Vec3 half = glm::abs(toLocal(Vec3(2 * x, 2 * y, 0)) - centre);
+  Vec3 local = self.localPosition() - centre;
+  const bool outside = local.x > half.x || local.x < -half.x || local.y > half.y || local.y < -half.y;
   if (GameObject* arrow = rotateObj.get())
     arrow->transform().setLocalEulerAngles(outside ? Vec3(0, 0, targetUIPos.x < 0 ? 90.0f : -90.0f) : Vec3(0));
-  local.x = math::clamp(local.x, 50 - x, x - 50);
-  local.y = math::clamp(local.y, 50 - y, y - 50);
-  self.setLocalPosition(Vec3(local.x, local.y, 0));
+  local.x = math::clamp(local.x, 50 - half.x, half.x - 50);
+  local.y = math::clamp(local.y, 50 - half.y, half.y - 50);
+  self.setLocalPosition(Vec3(centre.x + local.x, centre.y + local.y, 0));
 }
 
 }  // namespace ws

@@ -35,11 +35,12 @@ void Run::Start() {
 
 void Run::Update() {
   if (Status != ws::Status::Active) return;
-  // Counted in physics steps, once per update, and never reset: the height change happens
-  // during the first second of running in the animal's life only.
+  // Counted in physics steps, once per update: the height change happens during the first
+  // second of each flight. The drawn offset is the bird's depth below its flying transform,
+  // so the transform (and the collider that can be shot) flies that far above the ground.
   lerpTime += Engine::get().time().fixedDeltaTime();
   if (lerpTime <= 1) {
-    baseOffset = math::lerp(baseOffset, randombaseOffset, lerpTime);
+    baseOffset = math::lerp(baseOffset, -randombaseOffset, lerpTime);
     if (NavMeshAgent* agent = Nav.get()) agent->baseOffset = baseOffset;
   }
   if (!IsMoving()) return;
@@ -55,6 +56,9 @@ void Run::Update() {
 void Run::Quit() {
   Status = ws::Status::Close;
   Currtime = 0;
+  // A bird lands when it calms (the walk brings it down) and climbs again on its next flight.
+  lerpTime = 0;
+  if (NavMeshAgent* agent = Nav.get()) baseOffset = agent->baseOffset;
 }
 
 }  // namespace ws

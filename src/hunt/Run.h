@@ -1,7 +1,7 @@
 #pragma once
 // Fleeing: bolt 25 to 50 units along the player's facing, rest a moment on arrival and bolt
-// again. A bird changes its height above the mesh during its first second of flight and takes
-// off again as soon as it lands.
+// again. A bird climbs 7 to 10 units above the ground during the first second of each flight
+// and takes off again as soon as it lands.
 #include "hunt/AniStatus.h"
 #include "platform/core/Math.h"
 

@@ -29,7 +29,9 @@ void Walk::Start() {
 }
 
 void Walk::Update() {
-  if (Status != ws::Status::Active || !IsMoving()) return;
+  if (Status != ws::Status::Active) return;
+  Land();
+  if (!IsMoving()) return;
   Currtime = math::clamp(Currtime + frameTime(), 0, WaitTime);
   if (Currtime < WaitTime) {
     float t = math::clamp01(Currtime / (WaitTime * 0.5f));
@@ -38,6 +40,13 @@ void Walk::Update() {
     Currtime = 0;
     Start();
   }
+}
+
+// A bird that flew comes back down to walk on the ground.
+void Walk::Land() {
+  NavMeshAgent* agent = Nav.get();
+  if (!agent || !AINPC->_nPC || AINPC->_nPC->Birds != 1 || agent->baseOffset <= 0) return;
+  agent->baseOffset = math::moveTowards(agent->baseOffset, 0, kLandingSpeed * frameTime());
 }
 
 void Walk::Quit() {

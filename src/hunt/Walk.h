@@ -1,6 +1,7 @@
 #pragma once
 // Wandering: walk to a random point near the start position, linger there while an idle pose
-// blends in over the first half of the wait, then walk on to the next point.
+// blends in over the first half of the wait, then walk on to the next point. A bird that was
+// flying lands first.
 #include <cstdint>
 
 #include "hunt/AniStatus.h"
@@ -16,6 +17,10 @@ class Walk : public AniStatus {
   void Start() override;
   void Update() override;
   void Quit() override;
+
+ private:
+  static constexpr float kLandingSpeed = 5;  // units per second of descent
+  void Land();
 };
 
 }  // namespace ws

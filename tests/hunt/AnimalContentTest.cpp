@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -118,6 +120,41 @@ TEST_F(ShippedAnimals, EveryKindHasATemplateThatLivesAndFalls) {
     EXPECT_TRUE(animator->isInState("Die"));
     engine->destroy(go);
   }
+}
+
+TEST_F(ShippedAnimals, AShotPheasantFliesSevenToTenUnitsAboveTheGroundAndLandsWhenItCalms) {
+  std::shared_ptr<NPC> pheasant;
+  for (const auto& k : MyGame::nPCs)
+    if (k->NpcName == "Pheasant") pheasant = std::make_shared<NPC>(*k);
+  ASSERT_TRUE(pheasant);
+  ASSERT_EQ(pheasant->Birds, 1);
+  pheasant->LockLevel = -1;  // in the pool from the first level
+  useKinds({pheasant});
+  WaveManager* waves = startHunt(11, 1);
+  AINPC* bird = animals().front();
+  GameManager::Get()->weapon = waves->Gun();
+  // On the flat ground the terrain is at height 0.
+  auto height = [&] { return bird->transform().position().y; };
+  EXPECT_NEAR(height(), 0, 0.05f);
+  bird->Damage(waves->Gun()->transform(), bird->currHP * 0.6f);
+  ASSERT_EQ(bird->aiSatus, AINPC::AiSatus::Flee);
+  float lowest = height();
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    lowest = std::min(lowest, height());
+  }
+  EXPECT_GE(height(), 7);
+  EXPECT_LE(height(), 10);
+  Vec3 low, high;
+  bird->boxCollider()->worldBounds(low, high);
+  EXPECT_GE(low.y, 6) << "the collider that can be hit flies with it";
+  waves->SeductionTips();  // the lure calms every animal
+  for (int i = 0; i < 240; ++i) {
+    frames(1);
+    lowest = std::min(lowest, height());
+  }
+  EXPECT_NEAR(height(), 0, 0.05f) << "it walks on the ground again";
+  EXPECT_GE(lowest, -0.05f) << "never below the terrain";
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include "HuntWorld.h"
 #include "hunt/NpcDetection.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "weapons/WeaponBasic.h"
 
 namespace ws::test {
 namespace {
 
-// The arrow on a camera-less overlay (units are pixels about the screen's centre) and a main
-// camera at the origin looking north over a 1280 x 720 screen.
+// The arrow on a camera-less overlay of one unit a pixel (so local units are pixels about the
+// screen's centre) and a main camera at the origin looking north over a 1280 x 720 screen.
 class FinderArrow : public HuntWorld {
  protected:
   void SetUp() override {
@@ -19,7 +22,13 @@ class FinderArrow : public HuntWorld {
     GameObject* cam = engine->createObject("Main Camera");
     cam->setTag("MainCamera");
     cam->addComponent<Camera>()->fieldOfView = 60;
-    GameObject* finder = engine->createObject("NpcDetection");
+    // A canvas of one unit a pixel over the whole screen.
+    engine->system<UiSystem>().setScreenSize(Vec2(1280, 720));
+    GameObject* overlay = engine->createObject("Overlay");
+    RectTransform::of(*overlay);
+    overlay->addComponent<Canvas>()->scaleWithScreenSize = false;
+    GameObject* finder = engine->createObject("NpcDetection", &overlay->transform());
+    RectTransform::of(*finder);
     arrow = engine->createObject("Arrow", &finder->transform());
     detection = finder->addComponent<NpcDetection>();
     detection->rotateObj = arrow;

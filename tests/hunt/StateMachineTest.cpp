@@ -130,7 +130,7 @@ TEST_F(StateMachine, AFleeingAnimalRestsBeforeItBoltsAgainButABirdTakesOffAtOnce
   }
 }
 
-TEST_F(StateMachine, ABirdChangesItsHeightOnlyDuringItsFirstSecondOfFlight) {
+TEST_F(StateMachine, ABirdClimbsDuringTheFirstSecondOfEachFlightAndLandsWhenItCalms) {
   struct Case {
     const char* what;
     float fish, birds;
@@ -155,24 +155,24 @@ TEST_F(StateMachine, ABirdChangesItsHeightOnlyDuringItsFirstSecondOfFlight) {
     for (int i = 1; i < 55; ++i) {
       frames(1);
       if (c.birds == 1) {
-        EXPECT_LE(a->agent->baseOffset, previous);
+        EXPECT_GE(a->agent->baseOffset, previous);
       }
       previous = a->agent->baseOffset;
     }
     const float settled = a->agent->baseOffset;
     if (c.birds == 1) {
-      EXPECT_GE(settled, -10);
-      EXPECT_LE(settled, -7);
+      EXPECT_GE(settled, 7);
+      EXPECT_LE(settled, 10);
     } else {
       EXPECT_EQ(settled, 0);
     }
-    // Later flights keep the height reached.
+    // Calm again, a bird lands; its next flight climbs to the same height.
     a->aiSatus = AINPC::AiSatus::Wander;
-    frames(20);
-    a->agent->baseOffset = settled + 1;
+    seconds(3);
+    EXPECT_EQ(a->agent->baseOffset, 0);
     a->aiSatus = AINPC::AiSatus::Flee;
     frames(60);
-    EXPECT_EQ(a->agent->baseOffset, settled + 1);
+    EXPECT_EQ(a->agent->baseOffset, settled);
   }
 }
 
