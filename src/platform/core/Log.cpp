@@ -4,6 +4,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace ws {
@@ -16,6 +17,13 @@ std::mutex& logMutex() {
 std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt>& captureSink() {
   static std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink;
   return sink;
+}
+// The console shows `level`; the other sinks (the log file, a test's capture) get at least the
+// info lines, so the file tells the whole story of a run whatever the console shows.
+void applyLevel(spdlog::logger& logger, const std::string& level) {
+  const spdlog::level::level_enum chosen = spdlog::level::from_str(level);
+  if (!logger.sinks().empty()) logger.sinks().front()->set_level(chosen);
+  logger.set_level(std::min(chosen, spdlog::level::info));
 }
 }  // namespace
 
@@ -36,7 +44,7 @@ void Log::init(const std::string& level, const std::string& filePath) {
       existing->warn("log file {} cannot be opened: {}", filePath, e.what());
     }
   }
-  existing->set_level(spdlog::level::from_str(level));
+  applyLevel(*existing, level);
   existing->flush_on(spdlog::level::warn);
 }
 
@@ -49,7 +57,7 @@ std::shared_ptr<spdlog::logger> Log::logger() {
   return l;
 }
 
-void Log::setLevel(const std::string& level) { logger()->set_level(spdlog::level::from_str(level)); }
+void Log::setLevel(const std::string& level) { applyLevel(*logger(), level); }
 
 void Log::startCapture() {
   auto l = logger();

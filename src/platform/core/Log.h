@@ -10,7 +10,8 @@ namespace ws {
 
 class Log {
  public:
-  // Sets up the shared logger once; later calls only change the level or add the file.
+  // Sets up the shared logger once; later calls only change the level or add the file. `level`
+  // is what the console shows; the file gets at least the info lines.
   static void init(const std::string& level = "info", const std::string& filePath = "");
   static std::shared_ptr<spdlog::logger> logger();
   static void setLevel(const std::string& level);
