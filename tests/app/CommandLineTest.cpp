@@ -87,11 +87,11 @@ TEST_F(CommandLineTest, TheHeadlessDemoEndsByItselfWithOneLineAndKeepsTheProgres
   EXPECT_NE(shown.out.find("\"Star\": 3"), std::string::npos) << shown.out;
 }
 
-// A copy of the shipped content with one file broken.
-std::filesystem::path brokenContent(const std::string& name, const std::string& file, const std::string& from,
+// A copy of the shipped content with one file broken (one folder per test process).
+static std::filesystem::path brokenContent(const std::string& name, const std::string& file, const std::string& from,
                                     const std::string& to) {
   namespace fs = std::filesystem;
-  fs::path copy = fs::path(testing::TempDir()) / "wildscope-broken-content" / name;
+  fs::path copy = fs::path(testing::TempDir()) / ("wildscope-broken-content-" + std::to_string(::getpid())) / name;
   fs::remove_all(copy);
   fs::create_directories(copy);
   fs::copy(Paths::assetsDir(), copy, fs::copy_options::recursive);
