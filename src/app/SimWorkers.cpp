@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "app/QuitSignal.h"
+#include "platform/core/ContentError.h"
 
 namespace ws {
 
@@ -28,6 +30,19 @@ bool writeAll(int fd, const std::string& text) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+// Broken content met by a worker travels to the parent as one line of its three parts.
+std::string contentLine(const ContentError& e) {
+  std::string line = "content\t" + e.file() + "\t" + e.where() + "\t" + e.expected();
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line + "\n";
+}
+std::optional<ContentError> contentFromLine(const std::string& line) {
+  if (line.rfind("content\t", 0) != 0) return std::nullopt;
+  const size_t a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
+  if (b == std::string::npos || c == std::string::npos) return std::nullopt;
+  return ContentError(line.substr(a + 1, b - a - 1), line.substr(b + 1, c - b - 1), line.substr(c + 1));
 }
 
 struct Worker {
@@ -72,6 +87,9 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
       int status = 0;
       try {
         work(hunts, w, jobs, pipeFds[1]);
+      } catch (const ContentError& e) {
+        writeAll(pipeFds[1], contentLine(e));
+        status = 2;
       } catch (const std::exception& e) {
         writeAll(pipeFds[1], std::string("error ") + e.what() + "\n");
         status = 2;
@@ -92,7 +110,12 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
   int done = 0;
   std::vector<pollfd> fds;
   std::vector<Worker*> polled;
+  std::optional<ContentError> broken;
   auto take = [&](const std::string& line) {
+    if (std::optional<ContentError> e = contentFromLine(line)) {
+      if (!broken) broken = e;
+      return;
+    }
     if (line.rfind("error ", 0) == 0) {
       if (!out.huntFailed) out.problem = "a hunt failed: " + line.substr(6);
       out.huntFailed = true;
@@ -146,6 +169,7 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
     if (out.problem.empty() && WIFSIGNALED(status))
       out.problem = "a worker stopped on signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
   }
+  if (broken) throw *broken;  // the app reports it once, as for any other command
   out.complete = done == static_cast<int>(hunts.size());
   if (!out.complete && out.problem.empty())
     out.problem = QuitSignal::received() ? "asked to quit" : "a worker ended early";
