@@ -2,6 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
+BENCH_RUNS ?= 5
 
 .PHONY: deps configure build test play bench asan fuzz clean install package
 
@@ -31,7 +32,8 @@ play: build
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
-	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+	@cmake --build --preset release -j $(JOBS) --target wildscope
+	@python3 bench/report.py $(BUILD_DIR)/bin bench/REPORT.md $(BENCH_RUNS)
 
 asan: deps
 	@cmake --preset asan >/dev/null

@@ -144,7 +144,7 @@ int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
   }
   RenderSystem& render = engine.system<RenderSystem>();
   AudioSystem& audio = engine.system<AudioSystem>();
-  // The sound is recorded as it plays, so the demo keeps to real time while it records.
+  // The sound is rendered as game time passes, so the demo runs as fast as it can draw.
   bool recording = pictures && audio.open({AudioOutput::Recording, "", folder / "sound.wav"}) == AudioOutput::Recording;
   if (pictures || recording) std::cout << "Pictures and sound of the demo hunt go to " << folder.string() << std::endl;
 
@@ -159,14 +159,11 @@ int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
     render.capturePng(file);
   };
   const int limit = play_.frames > 0 ? play_.frames : kDemoFrameLimit;
-  FrameClock clock;
   for (int frame = 0; frame < limit && !hunter.done(); ++frame) {
-    clock.tick();
     hunter.beforeFrame();
     beforeRecordedStep(frame, dt);
     engine.step(dt);
     if (engine.quitRequested() || QuitSignal::received()) break;
-    if (recording) clock.pace(static_cast<int>(1 / dt + 0.5f));
   }
   if (!hunter.done()) hunter.stop(QuitSignal::received() || engine.quitRequested() ? "asked to quit" : "out of time");
   engine.applicationQuit();

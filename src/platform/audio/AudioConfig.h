@@ -8,7 +8,7 @@ namespace ws {
 enum class AudioOutput {
   Silent,     // no device: every call works, sources follow their clocks, nothing is heard
   Device,     // a sound device (the default one unless a device name is given)
-  Recording,  // the whole mix written to a WAV file in real time, through OpenAL Soft's wave writer
+  Recording,  // the whole mix rendered into a WAV file as game time passes (a loopback device)
 };
 
 const char* audioOutputName(AudioOutput output);

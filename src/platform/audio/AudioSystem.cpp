@@ -2,13 +2,14 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/OpenAlProcess.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -18,6 +19,10 @@ namespace ws {
 namespace {
 ALCdevice* asDevice(void* d) { return static_cast<ALCdevice*>(d); }
 ALCcontext* asContext(void* c) { return static_cast<ALCcontext*>(c); }
+template <class Fn>
+Fn alcFunction(const char* name) {
+  return reinterpret_cast<Fn>(alcGetProcAddress(nullptr, name));
+}
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {}
@@ -39,26 +44,14 @@ AudioOutput AudioSystem::open(const AudioConfig& config) {
   // The listener stays at the origin: voices are placed relative to it.
   alListenerf(AL_GAIN, volume_);
   if (output_ == AudioOutput::Recording)
-    logInfo("Audio: recording the mix to {}", recordFile_.string());
+    logInfo("Audio: recording the mix to {}", config.recordFile.string());
   else
     logInfo("Audio: playing on '{}'", deviceName_);
   return output_;
 }
 
 bool AudioSystem::openDevice(const AudioConfig& config, std::string& why) {
-  if (config.output == AudioOutput::Recording) {
-    if (config.recordFile.empty()) {
-      why = "a recording was asked for without a file to record to";
-      return false;
-    }
-    if (!OpenAlProcess::useWaveWriter(waveFile_, why)) {
-      why = "cannot record the mix (" + why + ")";
-      return false;
-    }
-  } else if (!OpenAlProcess::useSystemDevices()) {
-    why = "no sound device: this process records its mix instead";
-    return false;
-  }
+  if (config.output == AudioOutput::Recording) return openLoopback(config, why);
   const char* name = config.deviceName.empty() ? nullptr : config.deviceName.c_str();
   ALCdevice* device = alcOpenDevice(name);
   if (!device) {
@@ -76,8 +69,66 @@ bool AudioSystem::openDevice(const AudioConfig& config, std::string& why) {
   context_ = context;
   const ALCchar* opened = alcGetString(device, ALC_DEVICE_SPECIFIER);
   deviceName_ = opened ? opened : "";
-  recordFile_ = config.output == AudioOutput::Recording ? config.recordFile : std::filesystem::path();
   return true;
+}
+
+bool AudioSystem::openLoopback(const AudioConfig& config, std::string& why) {
+  if (config.recordFile.empty()) {
+    why = "a recording was asked for without a file to record to";
+    return false;
+  }
+  auto openDevice = alcFunction<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
+  auto supported = alcFunction<LPALCISRENDERFORMATSUPPORTEDSOFT>("alcIsRenderFormatSupportedSOFT");
+  auto render = alcFunction<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") || !openDevice || !supported || !render) {
+    why = "cannot record the mix (this OpenAL has no loopback device)";
+    return false;
+  }
+  const char* name = config.deviceName.empty() ? nullptr : config.deviceName.c_str();
+  ALCdevice* device = openDevice(name);
+  if (!device) {
+    why = name ? "cannot record through the sound device '" + config.deviceName + "'" : "cannot open a device to record with";
+    return false;
+  }
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                               ALC_FREQUENCY, kRecordRate, 0};
+  ALCcontext* context = supported(device, kRecordRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)
+                            ? alcCreateContext(device, attributes)
+                            : nullptr;
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    why = "the recording device gave no mixing context";
+    return false;
+  }
+  if (!recorder_.open(config.recordFile, 2, kRecordRate, why)) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+    why = "cannot record the mix (" + why + ")";
+    return false;
+  }
+  device_ = device;
+  context_ = context;
+  renderSamples_ = reinterpret_cast<void*>(render);
+  renderedFrames_ = std::llround(static_cast<double>(now()) * kRecordRate);
+  deviceName_ = "loopback";
+  return true;
+}
+
+void AudioSystem::renderMixUntil(float until) {
+  if (!recorder_.isOpen() || !renderSamples_) return;
+  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_);
+  const int64_t target = std::llround(static_cast<double>(until) * kRecordRate);
+  constexpr int64_t kChunk = 4096;
+  std::vector<int16_t> samples;
+  while (renderedFrames_ < target) {
+    const int64_t frames = std::min(kChunk, target - renderedFrames_);
+    samples.resize(static_cast<size_t>(frames * 2));
+    render(asDevice(device_), samples.data(), static_cast<ALCsizei>(frames));
+    recorder_.write(samples);
+    renderedFrames_ += frames;
+  }
 }
 
 void AudioSystem::close() {
@@ -85,13 +136,17 @@ void AudioSystem::close() {
     output_ = AudioOutput::Silent;
     return;
   }
+  // What played up to now goes into the recording before the voices stop.
+  renderMixUntil(now());
   releaseVoicesAndBuffers();
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(asContext(context_));
-  alcCloseDevice(asDevice(device_));  // the wave writer completes its file here
+  alcCloseDevice(asDevice(device_));
   context_ = nullptr;
   device_ = nullptr;
-  if (output_ == AudioOutput::Recording) finishRecording();
+  renderSamples_ = nullptr;
+  std::string why;
+  if (recorder_.isOpen() && !recorder_.finish(why)) logError("Audio: the recorded mix could not be written: {}", why);
   output_ = AudioOutput::Silent;
   deviceName_.clear();
 }
@@ -102,21 +157,6 @@ void AudioSystem::releaseVoicesAndBuffers() {
   buffers_.clear();
 }
 
-void AudioSystem::finishRecording() {
-  std::error_code ec;
-  if (recordFile_.has_parent_path()) std::filesystem::create_directories(recordFile_.parent_path(), ec);
-  std::filesystem::rename(waveFile_, recordFile_, ec);
-  if (ec) {  // another file system: copy it over
-    ec.clear();
-    std::filesystem::copy_file(waveFile_, recordFile_, std::filesystem::copy_options::overwrite_existing, ec);
-    std::error_code ignored;
-    std::filesystem::remove(waveFile_, ignored);
-  }
-  if (ec)
-    logError("Audio: the recorded mix could not be written to {}: {}", recordFile_.string(), ec.message());
-  recordFile_.clear();
-}
-
 void AudioSystem::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   if (context_) alListenerf(AL_GAIN, volume_);
@@ -125,6 +165,8 @@ void AudioSystem::setVolume(float volume) {
 float AudioSystem::now() const { return engine_.time().unscaledTime(); }
 
 void AudioSystem::endOfFrame() {
+  // The mix up to now is what the last frame left playing; this frame's changes sound from now on.
+  renderMixUntil(now());
   updateListenerPose();
   for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->syncToOutput(*this);
   if (context_) dropUnusedBuffers();

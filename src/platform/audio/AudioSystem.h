@@ -3,6 +3,10 @@
 // clips, the listener volume, and the sources and listeners that are enabled. At the end of
 // every frame it places each source relative to the listener and applies changed fields.
 //
+// A recording renders the mix on demand through OpenAL Soft's loopback device: at the end of
+// every frame the mix is rendered up to the engine's unscaled time, so a recording covers
+// exactly the game's own time, however fast or slow the frames came.
+//
 // Until open() succeeds it is silent: sources still play, pause, loop and end by their clocks
 // (the engine's unscaled time), so the game behaves the same with or without a device.
 #include <filesystem>
@@ -14,6 +18,7 @@
 
 #include "platform/audio/AudioConfig.h"
 #include "platform/audio/AudioVoice.h"
+#include "platform/audio/WaveRecorder.h"
 #include "platform/core/Math.h"
 #include "platform/scene/EngineSystem.h"
 
@@ -69,9 +74,13 @@ class AudioSystem : public EngineSystem {
     std::weak_ptr<const AudioClip> clip;
     unsigned id = 0;
   };
+  static constexpr int kRecordRate = 44100;
+
   bool openDevice(const AudioConfig& config, std::string& why);
+  bool openLoopback(const AudioConfig& config, std::string& why);
   void releaseVoicesAndBuffers();
-  void finishRecording();
+  // Renders the mix from where the recording stands up to the unscaled time `until`.
+  void renderMixUntil(float until);
   void dropUnusedBuffers();
   void updateListenerPose();
 
@@ -80,8 +89,9 @@ class AudioSystem : public EngineSystem {
   void* device_ = nullptr;   // ALCdevice
   void* context_ = nullptr;  // ALCcontext
   std::string deviceName_;
-  std::filesystem::path waveFile_;    // what the wave writer fills while recording
-  std::filesystem::path recordFile_;  // where that goes when recording ends
+  WaveRecorder recorder_;
+  void* renderSamples_ = nullptr;  // alcRenderSamplesSOFT of the loopback device
+  int64_t renderedFrames_ = 0;     // frames of the mix rendered, counted from unscaled time 0
   float volume_ = 1;
   bool outOfVoicesLogged_ = false;
   Vec3 listenerPosition_{0};

@@ -1,10 +1,15 @@
 #include "platform/scene/Component.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace ws {
+
+Component::~Component() {
+  if (index_) index_->remove(*this);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }

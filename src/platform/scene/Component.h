@@ -16,9 +16,12 @@ class Transform;
 class ComponentType;
 struct Collision;
 class Collider;
+class ComponentIndex;
 
 class Component : public Object {
  public:
+  ~Component() override;
+
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Engine& engine() const;
@@ -64,7 +67,11 @@ class Component : public Object {
   friend class Engine;
   friend class GameObject;
   friend class ComponentRegistry;
+  friend class ComponentIndex;
   GameObject* owner_ = nullptr;
+  ComponentIndex* index_ = nullptr;
+  int indexGroup_ = -1;
+  int indexSlot_ = -1;
   const ComponentType* type_ = nullptr;
   uint32_t hooks_ = 0;
   bool enabled_ = true;

@@ -1,6 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
@@ -289,6 +290,7 @@ std::shared_ptr<GameObject> Engine::cloneDetached(GameObject& original) {
       made->enabled_ = c->enabled_;
       ctx.map[c.get()] = made.get();
       pairs.emplace_back(c.get(), made.get());
+      components_.add(*made);
       dst->components_.push_back(std::move(made));
     }
     for (auto& child : src.ownedChildren_) {
@@ -450,6 +452,59 @@ void Engine::collectObjects(GameObject& go, bool includeInactive, std::vector<Ga
   if (go.isDestroyed()) return;
   out.push_back(&go);
   for (auto& c : go.ownedChildren_) collectObjects(*c, includeInactive, out);
+}
+
+// Where an object comes in allObjects(false): its scene, then the place of each object from its
+// root down. Empty when that walk does not reach it (inactive, destroyed, not in a scene).
+std::vector<size_t> Engine::orderKey(const GameObject& go) const {
+  std::vector<size_t> key;
+  const GameObject* at = &go;
+  for (;;) {
+    if (!at->activeSelf() || at->isDestroyed()) return {};
+    const Transform* parent = at->transform().parent();
+    if (!parent) break;
+    const auto& siblings = parent->gameObject().ownedChildren_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& s) { return s.get() == at; });
+    if (it == siblings.end()) return {};
+    key.push_back(static_cast<size_t>(it - siblings.begin()));
+    at = &parent->gameObject();
+  }
+  const Scene* scene = at->scene();
+  if (!scene) return {};
+  size_t sceneOrder = loaded_.size();
+  for (size_t i = 0; i < loaded_.size(); ++i)
+    if (loaded_[i].get() == scene) sceneOrder = i;
+  if (sceneOrder == loaded_.size() && scene != persistent_.get()) return {};
+  auto it = std::find_if(scene->roots.begin(), scene->roots.end(), [&](auto& r) { return r.get() == at; });
+  if (it == scene->roots.end()) return {};
+  key.push_back(static_cast<size_t>(it - scene->roots.begin()));
+  key.push_back(sceneOrder);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+std::vector<Component*> Engine::inWalkOrder(std::vector<Component*> found) const {
+  struct Placed {
+    std::vector<size_t> key;
+    size_t slot;
+    Component* c;
+  };
+  std::vector<Placed> placed;
+  for (Component* c : found) {
+    if (c->isDestroyPending() || !c->owner_) continue;
+    std::vector<size_t> key = orderKey(*c->owner_);
+    if (key.empty()) continue;
+    const auto& list = c->owner_->components_;
+    auto at = std::find_if(list.begin(), list.end(), [&](auto& k) { return k.get() == c; });
+    if (at == list.end()) continue;
+    placed.push_back({std::move(key), static_cast<size_t>(at - list.begin()), c});
+  }
+  std::sort(placed.begin(), placed.end(),
+            [](const Placed& a, const Placed& b) { return std::tie(a.key, a.slot) < std::tie(b.key, b.slot); });
+  std::vector<Component*> out;
+  out.reserve(placed.size());
+  for (auto& p : placed) out.push_back(p.c);
+  return out;
 }
 
 std::vector<GameObject*> Engine::allObjects(bool includeInactive) const {

@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/GameObject.h"
@@ -41,6 +42,8 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   Resources& resources() { return *resources_; }
   RoutineScheduler& routines() { return routines_; }
+  // Every component made while this engine exists, by class.
+  ComponentIndex& components() { return components_; }
 
   // Starts the subsystem of type T. Whoever composes the engine starts every system it needs
   // right after making the engine, so each exists from the first frame on.
@@ -112,8 +115,18 @@ class Engine {
   void addToLists(Component& c);
   void removeFromLists(Component& c);
   void collectObjects(GameObject& go, bool includeInactive, std::vector<GameObject*>& out) const;
+  std::vector<size_t> orderKey(const GameObject& go) const;
+  // The components among `found` that allObjects(false) reaches, in its order and then in
+  // each object's component order.
+  std::vector<Component*> inWalkOrder(std::vector<Component*> found) const;
+  template <class T>
+  static bool isA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
   [[noreturn]] static void throwSystemMissing(const std::type_info& type);
 
+  // First, so it is gone last: every component below leaves it as it goes.
+  mutable ComponentIndex components_;
   Time time_;
   Random random_;
   Settings settings_;
@@ -164,16 +177,20 @@ T* Engine::findSystem() const {
 
 template <class T>
 T* Engine::findObjectOfType() const {
-  for (GameObject* go : allObjects(false))
-    if (T* t = go->getComponent<T>()) return t;
-  return nullptr;
+  std::vector<Component*> found;
+  components_.collect(typeid(T), &isA<T>, found);
+  if (found.empty()) return nullptr;
+  std::vector<Component*> ordered = inWalkOrder(std::move(found));
+  return ordered.empty() ? nullptr : dynamic_cast<T*>(ordered.front());
 }
 
 template <class T>
 std::vector<T*> Engine::findObjectsOfType() const {
+  std::vector<Component*> found;
+  components_.collect(typeid(T), &isA<T>, found);
   std::vector<T*> out;
-  for (GameObject* go : allObjects(false))
-    for (T* t : go->getComponents<T>()) out.push_back(t);
+  if (found.empty()) return out;
+  for (Component* c : inWalkOrder(std::move(found))) out.push_back(dynamic_cast<T*>(c));
   return out;
 }
 

@@ -37,6 +37,7 @@ Component* GameObject::addComponent(std::shared_ptr<Component> c, uint32_t hooks
   raw->hooks_ = hooks;
   raw->type_ = type;
   components_.push_back(std::move(c));
+  if (engine_ || Engine::exists()) engine().components().add(*raw);
   if (isLive() && activeInHierarchy()) engine().awakeAndEnable(*raw);
   return raw;
 }

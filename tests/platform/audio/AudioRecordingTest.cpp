@@ -1,9 +1,6 @@
-// The mix written to a WAV file through OpenAL Soft's wave writer. The writer mixes in real
-// time, so each recording waits (briefly) for its sounds to end before the file is read.
+// The mix rendered into a WAV file as game time passes (OpenAL Soft's loopback device): frames
+// are stepped as fast as they come, and the file covers exactly the game time they spanned.
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 #include "AudioFixture.h"
 #include "platform/audio/AudioListener.h"
@@ -27,7 +24,6 @@ struct RecordingTest : AudioTest {
       for (AudioSource* s : sources) any = any || s->isPlaying();
       if (!any) break;
       engine.step(1.0f / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     audio().close();
     EXPECT_TRUE(std::filesystem::exists(mixFile));
@@ -135,15 +131,21 @@ TEST_F(RecordingTest, WithoutADeviceOneLineSaysSoAndSourcesKeepTheirClocks) {
   EXPECT_FALSE(std::filesystem::exists(mixFile)) << "nothing was recorded";
 }
 
-TEST_F(RecordingTest, AProcessThatRecordsHasNoSoundDeviceAndSaysSo) {
+TEST_F(RecordingTest, TheFileCoversExactlyTheGameTimeRecordedAndTheSoundStartsWhereItWasPlayed) {
   startRecording();
+  frames(30, 1.0f / 60);  // half a second of silence first
+  AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.25f));
+  s->play();
+  frames(90, 1.0f / 60);
   audio().close();
-  Log::startCapture();
-  EXPECT_EQ(audio().open({AudioOutput::Device, "", {}}), AudioOutput::Silent);
-  auto lines = Log::captured();
-  Log::stopCapture();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("records its mix"), std::string::npos) << lines[0];
+  SoundData mix = readSound(mixFile);
+  ASSERT_EQ(mix.rate, 44100);
+  EXPECT_NEAR(static_cast<double>(mix.frames()), 2.0 * 44100, 2) << "two seconds of game time";
+  int64_t first = -1;
+  for (int64_t i = 0; i < mix.frames() && first < 0; ++i)
+    if (std::fabs(mix.samples[static_cast<size_t>(i * mix.channels)]) > 0.05f) first = i;
+  EXPECT_NEAR(static_cast<double>(first) / 44100, 0.5, 0.03) << "the tone starts on the frame it was played";
+  EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.25f, 0.03f);
 }
 
 TEST_F(RecordingTest, ClosingMidwayKeepsSourcesGoingOnTheirClocks) {
