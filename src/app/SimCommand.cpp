@@ -18,18 +18,14 @@
 #include "core/GameDB.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Random.h"
 
 namespace ws {
 
 namespace {
 
 // A seed of its own for every hunt, from the run's seed and the hunt's place.
-uint64_t mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
+uint64_t mix(uint64_t x) { return Random::mix(x); }
 
 GameDB gameData() {
   const std::filesystem::path file = Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json";

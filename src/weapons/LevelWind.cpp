@@ -4,18 +4,13 @@
 
 #include "core/GameManager.h"
 #include "core/HuntMode.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Engine.h"
 
 namespace ws {
 
 namespace {
-// splitmix64: a well-mixed number from any input.
-uint64_t mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
+uint64_t mix(uint64_t x) { return Random::mix(x); }
 float unit(uint64_t x) { return static_cast<float>(x >> 40) / static_cast<float>(1ull << 24); }
 }  // namespace
 

@@ -9,6 +9,14 @@ namespace ws {
 
 class Random {
  public:
+  // splitmix64: a well-mixed number from any input, for seeds derived from other numbers.
+  static uint64_t mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+  }
+
   explicit Random(uint64_t seed = 1) : engine_(seed), seed_(seed) {}
   void seed(uint64_t s) {
     engine_.seed(s);
