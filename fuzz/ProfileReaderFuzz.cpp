@@ -13,8 +13,8 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ws::Log::init("off");
   // The shipped tables, so that levels and weapons are judged as in the game.
-  auto file = ws::Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json";
-  ws::MyGame::Use(std::make_shared<ws::GameDB>(ws::GameDB::fromJson(ws::Files::readJson(file), file.string())));
+  ws::MyGame::Use(std::make_shared<ws::GameDB>(
+      ws::GameDB::fromFile(ws::Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json")));
   return 0;
 }
 

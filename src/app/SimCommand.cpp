@@ -28,8 +28,7 @@ namespace {
 uint64_t mix(uint64_t x) { return Random::mix(x); }
 
 GameDB gameData() {
-  const std::filesystem::path file = Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json";
-  return GameDB::fromJson(Files::readJson(file), file.string());
+  return GameDB::fromFile(Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json");
 }
 
 }  // namespace

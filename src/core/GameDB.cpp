@@ -163,6 +163,8 @@ void checkLookups(const GameDB& db, const std::string& file) {
 
 }  // namespace
 
+GameDB GameDB::fromFile(const std::filesystem::path& file) { return fromJson(Files::readJson(file), file.string()); }
+
 GameDB GameDB::fromJson(const Json& doc, const std::string& file) {
   if (!doc.is_object()) throw ContentError(file, "", "an object with strTableCN, levels, nPCs, guns and shops");
   GameDB db;

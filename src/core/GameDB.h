@@ -1,6 +1,7 @@
 #pragma once
 // The static game data: levels, animal kinds, weapons and shop packs, read from
 // "AssetsBundle/Data". The lists hold shared records: whoever changes one changes it for all.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct GameDB {
   // the field types it checks what lookups rely on: level numbers 1, 2, 3... in order, the
   // starting weapon 1000, and shop packs 1 to 5 as the first five records.
   static GameDB fromJson(const Json& doc, const std::string& file);
+  // The tables of a Data.json file, read and checked as above.
+  static GameDB fromFile(const std::filesystem::path& file);
 };
 
 }  // namespace ws

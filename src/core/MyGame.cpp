@@ -17,7 +17,7 @@ std::vector<LevelLockData> MyGame::levelLockDatas;
 void MyGame::Create() {
   Resources& resources = Engine::get().resources();
   auto file = resources.require("AssetsBundle/Data", {".json"});
-  Use(std::make_shared<ws::GameDB>(GameDB::fromJson(Files::readJson(file), file.string())));
+  Use(std::make_shared<ws::GameDB>(GameDB::fromFile(file)));
 }
 
 void MyGame::Use(std::shared_ptr<ws::GameDB> db) {

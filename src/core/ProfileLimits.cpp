@@ -25,7 +25,7 @@ ProfileLimits ProfileLimits::FromTables() {
   if (!Engine::exists()) return {};
   try {
     auto file = Engine::get().resources().require("AssetsBundle/Data", {".json"});
-    GameDB db = GameDB::fromJson(Files::readJson(file), file.string());
+    GameDB db = GameDB::fromFile(file);
     return limitsOf(db.levels, db.guns);
   } catch (const ContentError& e) {
     // The game itself stops on broken tables; the profile keeps what the tables cannot judge.
