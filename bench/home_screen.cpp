@@ -8,8 +8,8 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -25,15 +25,15 @@ constexpr float kDt = 1.0f / 60.0f;
 
 std::unique_ptr<Engine> homeEngine() {
   EventCenter::Clear();
-  MyGame::Clear();
+  GameTables::Clear();
   auto engine = std::make_unique<Engine>();
   GameOptions options;
   options.dataDir = (std::filesystem::temp_directory_path() / "wildscope-bench-home").string();
   options.settingsFile = "-";
   options.deterministic = true;
   GameSetup::prepare(*engine, options);
-  MyGame::Create();
-  SaveManangr::Get()->PlayerInfo.Level = 40;
+  GameTables::Create();
+  SaveManager::Get()->PlayerInfo.Level = 40;
   return engine;
 }
 

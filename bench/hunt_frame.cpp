@@ -9,8 +9,8 @@
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/HuntComponents.h"
 #include "hunt/NpcPoint.h"
@@ -40,9 +40,9 @@ struct Hunt {
     PlatformSetup::startSystems(*engine);
     GameSetup::registerAllComponents(*engine);
     if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
-    MyGame::Create();
+    GameTables::Create();
     engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
-    SaveManangr::Get()->PlayerInfo.Level = profileLevel;
+    SaveManager::Get()->PlayerInfo.Level = profileLevel;
     GameManager::Get()->level = 100;
     engine->scenes().loadScene(scene);
     if (areaRange > 0)
@@ -53,7 +53,7 @@ struct Hunt {
   ~Hunt() {
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
   int animals() const { return static_cast<int>(waves->NpcList.size()); }
 };

@@ -7,9 +7,9 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "core/NPC.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/render/OverlayQuad.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
@@ -35,10 +35,10 @@ struct Hunt {
     options.settingsFile = "-";
     options.deterministic = true;
     GameSetup::prepare(engine, options);
-    MyGame::Create();
+    GameTables::Create();
     engine.system<UiSystem>();
     gm = GameManager::Get();
-    SaveManangr::Get()->PlayerInfo.Hit = true;
+    SaveManager::Get()->PlayerInfo.Hit = true;
     auto* weapon = engine.createObject("Rig")->addComponent<WeaponBasic>();
     weapon->setEnabled(false);
     weapon->ammo = weapon->currentAmmo = 8;
@@ -46,12 +46,12 @@ struct Hunt {
     gm->LevelmaxScore = 1000000;
     GameObject* canvas = engine.instantiate(*engine.resources().loadTemplate("Ui/HuntCanvas"));
     hud = canvas->getComponent<GameUI>();
-    deer = *MyGame::FindNpc(1);
+    deer = *GameTables::FindNpc(1);
     for (int i = 0; i < 180; ++i) engine.step(1.0f / 60);
   }
   ~Hunt() {
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
 };
 

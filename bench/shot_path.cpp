@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "hunt/HitZone.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
@@ -42,7 +42,7 @@ struct Field {
   Field() {
     PlatformSetup::startSystems(engine);
     GameSetup::registerAllComponents(engine);
-    MyGame::Create();
+    GameTables::Create();
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> across(-60, 60), ahead(30, 350), turn(0, 360);
     auto deer = engine.resources().loadTemplate("Npc/Deer");

@@ -6,7 +6,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
@@ -47,7 +47,7 @@ void BM_HomeFrameWithWeaponPreviews(benchmark::State& state) {
   }
   state.counters["previews"] = shown;
   EventCenter::Clear();
-  MyGame::Clear();
+  GameTables::Clear();
 }
 BENCHMARK(BM_HomeFrameWithWeaponPreviews)->Arg(0)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 

@@ -14,8 +14,8 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/HuntComponents.h"
 #include "platform/core/Log.h"
@@ -28,7 +28,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiSystem.h"
-#include "weapons/FpsControllerLPFP.h"
+#include "weapons/FpsController.h"
 #include "weapons/Inspect.h"
 #include "weapons/WeaponBasic.h"
 #include "weapons/WeaponsComponents.h"
@@ -72,27 +72,27 @@ struct Range {
     GameSetup::prepare(*engine, options);
     if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
     if (!engine->registry().find("WeaponBasic")) registerWeaponsComponents(engine->registry());
-    MyGame::Create();
+    GameTables::Create();
     engine->system<InputSystem>().setReadDesktop(false);
     engine->system<UiSystem>();
     engine->system<UiEventSystem>();
     engine->system<PhysicsWorld>();
     gm = GameManager::Get();
-    SaveManangr::Get()->PlayerInfo.attributeDamage_Lv = 1;
+    SaveManager::Get()->PlayerInfo.attributeDamage_Lv = 1;
     GameObject* ground = engine->createObject("Ground");
     ground->transform().setPosition(Vec3(0, -0.5f, 0));
     ground->addComponent<BoxCollider>()->size = Vec3(400, 1, 400);
 
     GameObject* rig = engine->instantiate(*engine->resources().loadTemplate("Weapons/1000"));
     weapon = rig->getComponentInChildren<WeaponBasic>(true);
-    auto* fps = rig->getComponent<FpsControllerLPFP>();
-    weapon->Gun = MyGame::FindGun(1000);
+    auto* fps = rig->getComponent<FpsController>();
+    weapon->Gun = GameTables::FindGun(1000);
     weapon->Info();
     gm->Gun = weapon->Gun;
     gm->WeaponBasic = weapon;
     fps->m_start();
     gm->Player_Canvas = fps->playerCanvas.get();
-    gm->fpsControllerLPFP = fps;
+    gm->fpsController = fps;
     gm->Inspect = rig->getComponent<Inspect>();
     steps(1);
     gm->ClearData();
@@ -103,7 +103,7 @@ struct Range {
   ~Range() {
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
   void steps(int n) {
     for (int i = 0; i < n; ++i) engine->step(kDt);

@@ -5,7 +5,7 @@
 #include "FuzzFolder.h"
 #include "core/GameDB.h"
 #include "core/IOhelper.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ws::Log::init("off");
   // The shipped tables, so that levels and weapons are judged as in the game.
-  ws::MyGame::Use(std::make_shared<ws::GameDB>(
+  ws::GameTables::Use(std::make_shared<ws::GameDB>(
       ws::GameDB::fromFile(ws::Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json")));
   return 0;
 }

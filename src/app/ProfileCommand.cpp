@@ -8,7 +8,7 @@
 #include "app/ProfileReport.h"
 #include "core/Constant.h"
 #include "core/IOhelper.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/core/Files.h"
 #include "platform/scene/Engine.h"
 
@@ -55,7 +55,7 @@ int ProfileCommand::reset() {
     }
     std::cout << "The old profile is kept as " << kept->string() << std::endl;
   }
-  SaveManangr* owner = SaveManangr::Get();
+  SaveManager* owner = SaveManager::Get();
   if (!owner->canSave()) {
     std::cerr << "A new profile could not be written to " << file.string() << std::endl;
     return 1;

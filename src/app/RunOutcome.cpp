@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerInfo.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/scene/Engine.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 
@@ -27,7 +27,7 @@ void RunOutcome::look() {
 Replay::Outcome RunOutcome::outcome(int frames) const {
   Replay::Outcome o = last_;
   o.frames = frames;
-  const PlayerInfo& p = SaveManangr::Get()->PlayerInfo;
+  const PlayerInfo& p = SaveManager::Get()->PlayerInfo;
   o.gold = p.gold;
   o.profile = p.ToJson();
   return o;

@@ -5,7 +5,7 @@
 
 #include "core/GameSetup.h"
 #include "core/PlayerInfo.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/core/Paths.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Clock.h"
@@ -43,7 +43,7 @@ Replay::Start RunSession::startOfRecording(Engine& engine, uint64_t seed, float 
   }
   start.clock = engine.system<Clock>().now();
   start.settings = settingsFileValues();
-  start.profile = SaveManangr::Get()->PlayerInfo.ToJson();
+  start.profile = SaveManager::Get()->PlayerInfo.ToJson();
   return start;
 }
 
@@ -65,7 +65,7 @@ RunSession::RunSession(Engine& engine, const std::filesystem::path& dataDir, con
   config.height = start.height;
   engine.system<RenderSystem>().open(config);
   clock_ = std::make_unique<SimulatedClock>(engine, start.clock);
-  SaveManangr* save = SaveManangr::Get();
+  SaveManager* save = SaveManager::Get();
   save->PlayerInfo = PlayerInfo::FromJson(start.profile);
   save->SetPlayerInfo();
   engine.scenes().loadScene("StartScene");

@@ -8,8 +8,8 @@
 #include "app/GameModules.h"
 #include "core/GameManager.h"
 #include "core/LevelSceneRule.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "hunt/GroundSky.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
@@ -36,7 +36,7 @@ int ShotCommand::run() {
       std::cerr << "No offscreen rendering is available here: no picture can be made." << std::endl;
       code = 1;
     } else {
-      MyGame::Create();
+      GameTables::Create();
       int level = PlayableLevel::Number(shot_.level);
       if (level != shot_.level) {
         std::cerr << "There is no level " << shot_.level << ": the levels are 1 to " << PlayableLevel::Last() << "."
@@ -45,7 +45,7 @@ int ShotCommand::run() {
         std::filesystem::remove_all(scratch, ec);
         return ExitStatus::kUsage;
       }
-      SaveManangr::Get()->PlayerInfo.Level = level;
+      SaveManager::Get()->PlayerInfo.Level = level;
       GameManager* gm = GameManager::Get();
       gm->level = level;
       gm->Level = PlayableLevel::Record(level);

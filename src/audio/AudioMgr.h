@@ -36,8 +36,8 @@ class AudioMgr : public Component {
   std::unique_ptr<AudioObjectPool> audioObjectPool;
   Ref<AudioSource> _bgAudio;  // the music source; callers set its volume directly
 
-  // `picth` is accepted and not applied.
-  void PlayAudio(const std::shared_ptr<AudioClip>& audioClip_, Vec3 pos, float picth, float volume, bool isLoop);
+  // `pitch` is accepted and not applied.
+  void PlayAudio(const std::shared_ptr<AudioClip>& audioClip_, Vec3 pos, float pitch, float volume, bool isLoop);
   // By name from the clip list; a name not in it plays nothing.
   void PlayAudio(Vec3 audioPos, const std::string& audioName, float volume, bool isLoop);
   void PlayHit(const Transform& target);

@@ -2,22 +2,22 @@
 
 #include "audio/AudioMgr.h"
 #include "core/GameManager.h"
-#include "core/MyGame.h"
-#include "core/Resource.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/WeaponRigs.h"
+#include "core/SaveManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/home/UIEventListener.h"
 
 namespace ws {
 
 void registerGameCoreComponents(ComponentRegistry& registry) {
-  registry.add<MyGame>("MyGame");
-  registry.add<SaveManangr>("SaveManangr");
+  registry.add<GameTables>("GameTables");
+  registry.add<SaveManager>("SaveManager");
   registry.add<GameManager>("GameManager");
-  registry.add<Resource>("Resource")
-      .field("gunObjs", &Resource::gunObjs)
-      .field("showGun", &Resource::showGun)
-      .field("isopen", &Resource::isopen);
+  registry.add<WeaponRigs>("WeaponRigs")
+      .field("gunObjs", &WeaponRigs::gunObjs)
+      .field("showGun", &WeaponRigs::showGun)
+      .field("isopen", &WeaponRigs::isopen);
   registry.add<UIEventListener>("UIEventListener");
   registry.add<AudioMgr>("AudioMgr")
       .field("audioList", &AudioMgr::audioList)

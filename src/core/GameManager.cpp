@@ -6,7 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/LevelSceneRule.h"
 #include "core/ProfileLimits.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -35,7 +35,7 @@ void GameManager::start() {
   engine().dontDestroyOnLoad(&gameObject());
 }
 
-void GameManager::update() { statrTime += engine().time().deltaTime(); }
+void GameManager::update() { playedTime += engine().time().deltaTime(); }
 
 void GameManager::onDestroy() {
   if (_instance == this) _instance = nullptr;
@@ -48,22 +48,22 @@ void GameManager::Score(int32_t value) {
 }
 
 void GameManager::Gold(int32_t value) {
-  SaveManangr* save = SaveManangr::Get();
+  SaveManager* save = SaveManager::Get();
   save->PlayerInfo.CreditGold(value);
   save->SetPlayerInfo();
   EventCenter::Broadcast(EventTypeEnum::HomeReset);
   if (AudioMgr::_instance) AudioMgr::_instance->PlayAudio(transform().position(), "Buy", 1, false);
 }
 
-int32_t GameManager::attributeDamage_Lv() const { return SaveManangr::Get()->PlayerInfo.attributeDamage_Lv; }
+int32_t GameManager::attributeDamage_Lv() const { return SaveManager::Get()->PlayerInfo.attributeDamage_Lv; }
 void GameManager::attributeDamage_Lv(int32_t value) {
-  SaveManangr* save = SaveManangr::Get();
+  SaveManager* save = SaveManager::Get();
   save->PlayerInfo.attributeDamage_Lv = std::clamp(value, 0, ProfileLimits::kMaxAttributeLevel);
   save->SetPlayerInfo();
 }
-int32_t GameManager::attributeRewared_Lv() const { return SaveManangr::Get()->PlayerInfo.attributeRewared_Lv; }
+int32_t GameManager::attributeRewared_Lv() const { return SaveManager::Get()->PlayerInfo.attributeRewared_Lv; }
 void GameManager::attributeRewared_Lv(int32_t value) {
-  SaveManangr* save = SaveManangr::Get();
+  SaveManager* save = SaveManager::Get();
   save->PlayerInfo.attributeRewared_Lv = std::clamp(value, 0, ProfileLimits::kMaxAttributeLevel);
   save->SetPlayerInfo();
 }
@@ -95,7 +95,7 @@ void GameManager::ClearData() {
   gameOverCountdown_ = 0;
   weapon = nullptr;
   score = 0;
-  golg_ = 0;
+  huntGold = 0;
   LevelGold = 0;
   IsGameOver = false;
 }
@@ -128,7 +128,7 @@ Routine GameManager::LoadInBackground(std::string name) {
 void GameManager::PlayGame() {
   if (GameObject* home = Home_Panel.get()) engine().destroy(home);
   if (GameObject* canvas = Player_Canvas.get()) canvas->setActive(true);
-  if (Component* c = fpsControllerLPFP.component()) c->setEnabled(true);
+  if (Component* c = fpsController.component()) c->setEnabled(true);
   if (Component* c = WeaponBasic.component()) c->setEnabled(true);
   if (Component* c = Inspect.component()) c->setEnabled(false);
   if (AudioMgr::_instance && AudioMgr::_instance->_bgAudio) AudioMgr::_instance->_bgAudio->volume = 3;
@@ -138,14 +138,14 @@ void GameManager::RestartLevel() {
   const std::string scene = LevelSceneRule::SceneFor(level);
   if (scene.empty()) return;
   ClearData();
-  fpsControllerLPFP = nullptr;
+  fpsController = nullptr;
   engine().scenes().loadScene(scene);
   startRoutine(StartWhenPlaced());
 }
 
 Routine GameManager::StartWhenPlaced() {
   // The new ground's wave manager places the weapon rig on its first frame.
-  Wait placed = Wait::until([this] { return fpsControllerLPFP.component() != nullptr; });
+  Wait placed = Wait::until([this] { return fpsController.component() != nullptr; });
   co_await std::move(placed);
   ClearData();
   PlayGame();

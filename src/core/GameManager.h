@@ -18,7 +18,7 @@ namespace ws {
 class GameObject;
 class Home;
 class WeaponBasic;
-class FpsControllerLPFP;
+class FpsController;
 class Inspect;
 
 class GameManager : public Component {
@@ -30,7 +30,7 @@ class GameManager : public Component {
   Ref<GameObject> Player_Canvas;
   ComponentSlot<ws::Home> Home;
   bool isShotMove = false;
-  float statrTime = 0;
+  float playedTime = 0;
   bool isjumpPur = false;
   bool IsGameOver = false;
   int32_t LevelmaxScore = 0;
@@ -40,11 +40,11 @@ class GameManager : public Component {
   int32_t gunid = 0;  // 0: the profile's mainWeapon
   std::shared_ptr<ws::Level> Level;
   int32_t score = 0;
-  int32_t golg_ = 0;
+  int32_t huntGold = 0;
   Ref<GameObject> weapon;  // the weapon rig, set by its first-person controller
   std::shared_ptr<ws::Gun> Gun;
   ComponentSlot<ws::WeaponBasic> WeaponBasic;
-  ComponentSlot<ws::FpsControllerLPFP> fpsControllerLPFP;
+  ComponentSlot<ws::FpsController> fpsController;
   ComponentSlot<ws::Inspect> Inspect;
 
   int32_t Score() const { return score; }

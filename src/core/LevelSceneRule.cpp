@@ -1,15 +1,15 @@
 #include "core/LevelSceneRule.h"
 
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 
 namespace ws {
 
 std::string LevelSceneRule::SceneFor(int levelId) {
-  auto level = MyGame::FindLevel(levelId);
+  auto level = GameTables::FindLevel(levelId);
   if (!level) return {};
-  int profileLevel = SaveManangr::Get()->PlayerInfo.Level;
-  return SceneFor(level->ID, level->SceneName, profileLevel, MyGame::FindLevelLock(profileLevel) != nullptr);
+  int profileLevel = SaveManager::Get()->PlayerInfo.Level;
+  return SceneFor(level->ID, level->SceneName, profileLevel, GameTables::FindLevelLock(profileLevel) != nullptr);
 }
 
 std::string LevelSceneRule::SceneFor(int levelId, const std::string& sceneName, int profileLevel,

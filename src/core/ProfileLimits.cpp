@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameDB.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -21,7 +21,7 @@ ProfileLimits limitsOf(const std::vector<std::shared_ptr<Level>>& levels, const 
 }  // namespace
 
 ProfileLimits ProfileLimits::FromTables() {
-  if (MyGame::Loaded()) return limitsOf(MyGame::levels, MyGame::guns);
+  if (GameTables::Loaded()) return limitsOf(GameTables::levels, GameTables::guns);
   if (!Engine::exists()) return {};
   try {
     auto file = Engine::get().resources().require("AssetsBundle/Data", {".json"});

@@ -5,13 +5,13 @@
 #include "audio/AudioMgr.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "hunt/AnimalPlaySound.h"
 #include "hunt/FSM.h"
 #include "hunt/GroundProbe.h"
 #include "hunt/HitZone.h"
 #include "core/HuntMode.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/WaveManager.h"
 #include "platform/anim/Animator.h"
@@ -41,7 +41,7 @@ void AINPC::m_start() {
   }
 
   _ani = go.getComponentInChildren<Animator>(true);
-  aiSatus = AiSatus::Wander;
+  aiStatus = AiStatus::Wander;
 
   idel.speed = 0;
   Attack.speed = 0;
@@ -69,10 +69,10 @@ BoxCollider* AINPC::boxCollider() const { return box.get(); }
 
 void AINPC::LoadInfo() { StartPos = transform().position(); }
 
-void AINPC::start() { CutAi(aiSatus); }
+void AINPC::start() { CutAi(aiStatus); }
 
 void AINPC::M_Update() {
-  if (IsEnable || aiSatus == AiSatus::Dead) return;
+  if (IsEnable || aiStatus == AiStatus::Dead) return;
   if (Animator* a = _ani.get()) {
     float agentSpeed = agent ? agent->speed : 0;
     float blend = agentSpeed == 0 ? 0.0f : (agentSpeed > Walk.speed ? 1.0f : 0.5f);
@@ -90,26 +90,26 @@ void AINPC::M_Update() {
   ApplyStatus();
 }
 
-void AINPC::CutAi(AiSatus status) {
+void AINPC::CutAi(AiStatus status) {
   if (!fSM) return;
   switch (status) {
-    case AiSatus::Idel: fSM->CutStatus(AniType::Idel); break;
-    case AiSatus::Wander: fSM->CutStatus(AniType::Walk); break;
-    case AiSatus::Flee: fSM->CutStatus(AniType::Run); break;
-    case AiSatus::Attack: fSM->CutStatus(AniType::Attack); break;
+    case AiStatus::Idle: fSM->CutStatus(AniType::Idle); break;
+    case AiStatus::Wander: fSM->CutStatus(AniType::Walk); break;
+    case AiStatus::Flee: fSM->CutStatus(AniType::Run); break;
+    case AiStatus::Attack: fSM->CutStatus(AniType::Attack); break;
     default: break;
   }
 }
 
 void AINPC::ApplyStatus() {
-  switch (aiSatus) {
-    case AiSatus::Idel:
-    case AiSatus::Wander:
-    case AiSatus::Flee: CutAi(aiSatus); break;
-    case AiSatus::Dead:
+  switch (aiStatus) {
+    case AiStatus::Idle:
+    case AiStatus::Wander:
+    case AiStatus::Flee: CutAi(aiStatus); break;
+    case AiStatus::Dead:
       if (Animator* a = _ani.get()) a->setTrigger(Constant::Dead);
       break;
-    case AiSatus::Attack: break;
+    case AiStatus::Attack: break;
   }
 }
 
@@ -120,13 +120,13 @@ void AINPC::Damage(Transform& from, float damage, const std::string& zone) {
   target_ = &from.gameObject();
   if (currHP <= 0) return;
 
-  const HitZoneData* zoneData = zone.empty() || !MyGame::GameDB ? nullptr : MyGame::GameDB->FindHitZone(zone);
+  const HitZoneData* zoneData = zone.empty() || !GameTables::GameDB ? nullptr : GameTables::GameDB->FindHitZone(zone);
   if (zoneData) damage *= zoneData->Multiplier;
   const bool firstHit = hits_++ == 0;
 
   const int damageLevel = GameManager::Get()->attributeDamage_Lv();
   float d = damage + damage * (static_cast<float>((damageLevel - 1) * 2) / 100.0f);
-  if (isLocktagret) d *= 0.5f;
+  if (isNewKind) d *= 0.5f;
 
   if (GameUI::_instance) {
     GameUI::_instance->ShowDamageText(d, &transform());
@@ -143,11 +143,11 @@ void AINPC::Damage(Transform& from, float damage, const std::string& zone) {
   if (zoneData) speedFactor = std::min(speedFactor, zoneData->SpeedFactor);
   if (ws::AnimalPlaySound* sound = AnimalPlaySound.get()) sound->Eating();
   currHP -= d;
-  if (SaveManangr::Get()->PlayerInfo.Level > 10) {
-    if (_nPC && currHP <= _nPC->HP * 0.5f) aiSatus = AiSatus::Flee;
+  if (SaveManager::Get()->PlayerInfo.Level > 10) {
+    if (_nPC && currHP <= _nPC->HP * 0.5f) aiStatus = AiStatus::Flee;
   } else {
     if (fSM) fSM->ResetStatus();
-    aiSatus = AiSatus::Wander;
+    aiStatus = AiStatus::Wander;
   }
 }
 
@@ -163,7 +163,7 @@ void AINPC::Die() {
   } else {
     SettleOnGround();
   }
-  aiSatus = AiSatus::Dead;
+  aiStatus = AiStatus::Dead;
   ApplyStatus();
   WaveManager::Get()->RemoveNpc(this);
   if (ws::AnimalPlaySound* sound = AnimalPlaySound.get()) sound->Death();
@@ -192,11 +192,11 @@ bool AINPC::IsMoving() const {
 }
 
 void AINPC::onCollisionEnter(const Collision&) {
-  if (aiSatus == AiSatus::Dead) LieStill();
+  if (aiStatus == AiStatus::Dead) LieStill();
 }
 
 void AINPC::onCollisionStay(const Collision&) {
-  if (aiSatus == AiSatus::Dead) LieStill();
+  if (aiStatus == AiStatus::Dead) LieStill();
 }
 
 void AINPC::LieStill() {

@@ -24,10 +24,10 @@ class NavMeshAgent;
 
 class AINPC : public Component {
  public:
-  enum class AiSatus : int32_t { Idel = 0, Wander = 1, Flee = 2, Attack = 3, Dead = 4 };
+  enum class AiStatus : int32_t { Idle = 0, Wander = 1, Flee = 2, Attack = 3, Dead = 4 };
 
   // Tuning of one state kind.
-  struct AnizData {
+  struct StateTuning {
     float speed = 1;     // agent speed
     float anispeed = 1;  // animation playback speed
     int32_t count = 1;   // animation variants (idle poses for the idle tuning)
@@ -38,12 +38,12 @@ class AINPC : public Component {
   AINPC();
   ~AINPC() override;
 
-  AnizData idel;
-  AnizData Walk;
-  AnizData Run;
-  AnizData Attack;
-  bool isLocktagret = false;  // of the level's new kind: half damage, its own kill tip
-  AiSatus aiSatus = AiSatus::Idel;
+  StateTuning idel;
+  StateTuning Walk;
+  StateTuning Run;
+  StateTuning Attack;
+  bool isNewKind = false;  // of the level's new kind: half damage, its own kill tip
+  AiStatus aiStatus = AiStatus::Idle;
   Ref<ws::Rigidbody> Rigidbody;  // added when a water animal dies
   Ref<NavMeshAgent> agent;
   float currHP = 100;
@@ -71,7 +71,7 @@ class AINPC : public Component {
   float GetHpRatio() const;
   // Arrived: the agent is enabled, has no path pending and is within its stopping distance.
   bool IsMoving() const;
-  void CutAi(AiSatus status);
+  void CutAi(AiStatus status);
 
   // The object of the transform passed with the last hit.
   GameObject* target() const;

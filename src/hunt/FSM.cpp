@@ -20,7 +20,7 @@ FSM::~FSM() = default;
 void FSM::Loadinfo() {
   currAniStatus = nullptr;
   anistatusDic.clear();
-  anistatusDic[AniType::Idel] = std::make_unique<Standby>(AniType::Idel, *this, *AINPC);
+  anistatusDic[AniType::Idle] = std::make_unique<Standby>(AniType::Idle, *this, *AINPC);
   anistatusDic[AniType::Walk] = std::make_unique<Walk>(AniType::Walk, *this, *AINPC);
   anistatusDic[AniType::Run] = std::make_unique<Run>(AniType::Run, *this, *AINPC);
   anistatusDic[AniType::Attack] = std::make_unique<Attack>(AniType::Attack, *this, *AINPC);
@@ -39,7 +39,7 @@ void FSM::Update() {
   if (currAniStatus) currAniStatus->Update();
 }
 
-int32_t FSM::GetIdelIndex() const { return Engine::get().random().range(0, AINPC->idel.count); }
+int32_t FSM::GetIdleIndex() const { return Engine::get().random().range(0, AINPC->idel.count); }
 
 AniStatus* FSM::state(ws::AniType aniType) const {
   auto it = anistatusDic.find(aniType);

@@ -36,7 +36,7 @@ class FSM {
   void ResetStatus() { currAniStatus = nullptr; }
   void Update();
   // A random idle pose in [0, idel.count).
-  int32_t GetIdelIndex() const;
+  int32_t GetIdleIndex() const;
 
   AniStatus* state(ws::AniType aniType) const;
 

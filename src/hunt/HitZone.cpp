@@ -1,7 +1,7 @@
 #include "hunt/HitZone.h"
 
 #include "core/Constant.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "hunt/AINPC.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -10,7 +10,7 @@
 
 namespace ws {
 
-const HitZoneData* HitZone::data() const { return MyGame::GameDB ? MyGame::GameDB->FindHitZone(zone) : nullptr; }
+const HitZoneData* HitZone::data() const { return GameTables::GameDB ? GameTables::GameDB->FindHitZone(zone) : nullptr; }
 
 AINPC* HitZone::animal() const { return gameObject().getComponentInParent<AINPC>(); }
 
@@ -35,7 +35,7 @@ HitZone* HitZone::Of(const RaycastHit& hit) {
 }
 
 float HitZone::Multiplier(const std::string& zone) {
-  const HitZoneData* z = MyGame::GameDB ? MyGame::GameDB->FindHitZone(zone) : nullptr;
+  const HitZoneData* z = GameTables::GameDB ? GameTables::GameDB->FindHitZone(zone) : nullptr;
   return z ? z->Multiplier : 1.0f;
 }
 

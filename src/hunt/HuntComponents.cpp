@@ -2,7 +2,7 @@
 
 #include "hunt/AINPC.h"
 #include "hunt/AnimalPlaySound.h"
-#include "hunt/AnizDataCodec.h"
+#include "hunt/StateTuningCodec.h"
 #include "hunt/GroundSky.h"
 #include "hunt/HitZone.h"
 #include "hunt/NpcDetection.h"
@@ -33,8 +33,8 @@ void registerHuntComponents(ComponentRegistry& registry) {
       .field("Walk", &AINPC::Walk)
       .field("Run", &AINPC::Run)
       .field("Attack", &AINPC::Attack)
-      .field("isLocktagret", &AINPC::isLocktagret)
-      .field("aiSatus", &AINPC::aiSatus)
+      .field("isNewKind", &AINPC::isNewKind)
+      .field("aiStatus", &AINPC::aiStatus)
       .field("currHP", &AINPC::currHP)
       .field("IsEnable", &AINPC::IsEnable)
       .field("score_", &AINPC::score_);

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "hunt/AINPC.h"
-#include "hunt/Utils.h"
+#include "hunt/NavSampling.h"
 #include "hunt/WaveManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/Engine.h"
@@ -27,7 +27,7 @@ Vec3 Run::playerFacing() const {
 void Run::Start() {
   Status = ws::Status::Active;
   const float dir = AINPC->Run.Dir;
-  Vec3 target = Help::Utils::GetNearRandomPositionOnNavmesh(AINPC->transform().position(), dir, playerFacing(),
+  Vec3 target = NavSampling::GetNearRandomPositionOnNavmesh(AINPC->transform().position(), dir, playerFacing(),
                                                             dir * 0.5f);
   AINPC->SetAgentDestination(target, speed);
   setPlaybackSpeed(anispeed);

@@ -3,7 +3,7 @@
 #include "core/Constant.h"
 #include "hunt/AINPC.h"
 #include "hunt/FSM.h"
-#include "hunt/Utils.h"
+#include "hunt/NavSampling.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
@@ -21,11 +21,11 @@ void Walk::Start() {
   if (NavMeshAgent* agent = Nav.get()) agent->speed = speed;
   Status = ws::Status::Active;
   const float dir = AINPC->Walk.Dir;
-  Vec3 target = Help::Utils::GetNearRandomPositionOnNavmesh_LimitRadius(AINPC->transform().position(), dir,
+  Vec3 target = NavSampling::GetNearRandomPositionOnNavmesh_LimitRadius(AINPC->transform().position(), dir,
                                                                         AINPC->StartPos, dir, dir * 0.5f);
   AINPC->SetAgentDestination(target, speed);
   setPlaybackSpeed(anispeed);
-  IdelIndex = FSM->GetIdelIndex();
+  IdleIndex = FSM->GetIdleIndex();
 }
 
 void Walk::Update() {
@@ -35,7 +35,7 @@ void Walk::Update() {
   Currtime = math::clamp(Currtime + frameTime(), 0, WaitTime);
   if (Currtime < WaitTime) {
     float t = math::clamp01(Currtime / (WaitTime * 0.5f));
-    if (Animator* a = _ani.get()) a->setFloat(Constant::Idel, math::lerp(0.0f, static_cast<float>(IdelIndex), t));
+    if (Animator* a = _ani.get()) a->setFloat(Constant::Idel, math::lerp(0.0f, static_cast<float>(IdleIndex), t));
   } else {
     Currtime = 0;
     Start();

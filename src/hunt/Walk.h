@@ -12,7 +12,7 @@ class Walk : public AniStatus {
  public:
   Walk(ws::AniType type, ws::FSM& fsm, ws::AINPC& animal);
 
-  int32_t IdelIndex = 0;  // the idle pose of this stop
+  int32_t IdleIndex = 0;  // the idle pose of this stop
 
   void Start() override;
   void Update() override;

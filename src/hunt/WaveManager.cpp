@@ -4,13 +4,13 @@
 
 #include "audio/AudioMgr.h"
 #include "core/GameManager.h"
-#include "core/MyGame.h"
-#include "core/Resource.h"
+#include "core/GameTables.h"
+#include "core/WeaponRigs.h"
 #include "core/Saturating.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/NpcPoint.h"
-#include "hunt/Utils.h"
+#include "hunt/NavSampling.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
@@ -21,7 +21,7 @@
 #include "platform/scene/Template.h"
 #include "platform/tween/Tweens.h"
 #include "ui/ingame/GameUI.h"
-#include "weapons/FpsControllerLPFP.h"
+#include "weapons/FpsController.h"
 #include "weapons/Inspect.h"
 #include "weapons/WeaponBasic.h"
 
@@ -87,7 +87,7 @@ Transform* WaveManager::PlayerPoint() const { return playerpoint ? &playerpoint-
 void WaveManager::LoadWaveAndPlayer() {
   NpcList.clear();
   GameManager* gm = GameManager::Get();
-  level = MyGame::FindLevel(gm->level);
+  level = GameTables::FindLevel(gm->level);
   // Past the last authored level there is no record: the level number itself sets the target.
   const int32_t L = level ? level->ID : gm->level;
   if (!level) logWarning("{}: no level record {}; the hunt uses the level number alone", gameObject().name(), gm->level);
@@ -101,7 +101,7 @@ void WaveManager::LoadWaveAndPlayer() {
   NpcPoint = area ? area->gameObject().getComponent<ws::NpcPoint>() : nullptr;
   if (area && !NpcPoint) logError("{}: child \"1\" of _WaveTran[{}] has no NpcPoint", gameObject().name(), pointindex);
 
-  const PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  const PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
   LoadWeapon(gm->gunid != 0 ? gm->gunid : profile.mainWeapon);
 
   const int32_t P = profile.Level;
@@ -121,16 +121,16 @@ void WaveManager::LoadWaveAndPlayer() {
 std::vector<std::shared_ptr<NPC>> WaveManager::ChooseAnimals(int32_t count, int32_t scorePerAnimal,
                                                               std::shared_ptr<NPC>& newAnimal) {
   GameManager* gm = GameManager::Get();
-  const int32_t P = SaveManangr::Get()->PlayerInfo.Level;
+  const int32_t P = SaveManager::Get()->PlayerInfo.Level;
   const float pool = engine().scenes().activeSceneName() == kWaterScene ? 1.0f : -1.0f;
   std::vector<std::shared_ptr<NPC>> candidates;
-  for (const auto& kind : MyGame::nPCs)
+  for (const auto& kind : GameTables::nPCs)
     if (kind->LockLevel <= P && kind->Fish == pool) candidates.push_back(kind);
 
   std::vector<std::shared_ptr<NPC>> spawn;
   if (gm->level >= P)
-    if (const LevelLockData* lock = MyGame::FindLevelLock(gm->level))
-      if ((newAnimal = MyGame::FindNpc(lock->npcId))) {
+    if (const LevelLockData* lock = GameTables::FindLevelLock(gm->level))
+      if ((newAnimal = GameTables::FindNpc(lock->npcId))) {
         newAnimal->Score = static_cast<int32_t>(static_cast<float>(scorePerAnimal) * 1.5f);
         spawn.push_back(newAnimal);
       }
@@ -161,7 +161,7 @@ void WaveManager::SpawnAnimals(const std::vector<std::shared_ptr<NPC>>& kinds, c
       engine().destroy(go);
       continue;
     }
-    if (newAnimal && kind->ID == newAnimal->ID) animal->isLocktagret = true;
+    if (newAnimal && kind->ID == newAnimal->ID) animal->isNewKind = true;
     animal->_nPC = kind;
     animal->m_start();
     animal->score_ = kind->Score;
@@ -175,7 +175,7 @@ void WaveManager::SetPosition() {
   for (const Ref<AINPC>& ref : NpcList) {
     AINPC* animal = ref.get();
     if (!animal) continue;
-    animal->transform().setLocalPosition(Help::Utils::GetNearRandomPositionOnNavmesh(centre, r, r * 0.5f));
+    animal->transform().setLocalPosition(NavSampling::GetNearRandomPositionOnNavmesh(centre, r, r * 0.5f));
     animal->LoadInfo();
     animal->_nPC->Gold = killGold(*animal->_nPC);
     animal->gameObject().setActive(true);
@@ -190,7 +190,7 @@ void WaveManager::LoadWeapon(int weapon) {
   playerpoint = point ? &point->gameObject() : nullptr;
   if (!point) return;
 
-  Resource* registry = Resource::Get();
+  WeaponRigs* registry = WeaponRigs::Get();
   const GunObj* entry = registry ? registry->Find(weapon) : nullptr;
   if (!entry || !entry->obj) {
     logError("{}: the scene's weapon registry has no rig for weapon {}", gameObject().name(), weapon);
@@ -204,7 +204,7 @@ void WaveManager::LoadWeapon(int weapon) {
 
   GameManager* gm = GameManager::Get();
   if (WeaponBasic* basic = rig->getComponentInChildren<WeaponBasic>(true)) {
-    basic->Gun = MyGame::FindGun(weapon);
+    basic->Gun = GameTables::FindGun(weapon);
     if (basic->Gun)
       basic->Info();
     else
@@ -212,11 +212,11 @@ void WaveManager::LoadWeapon(int weapon) {
     gm->Gun = basic->Gun;
     gm->WeaponBasic = basic;
   }
-  if (FpsControllerLPFP* controller = rig->getComponent<FpsControllerLPFP>()) {
+  if (FpsController* controller = rig->getComponent<FpsController>()) {
     controller->m_start();
     controller->_startAngle = rig->transform().localEulerAngles();
     gm->Player_Canvas = controller->playerCanvas;
-    gm->fpsControllerLPFP = controller;
+    gm->fpsController = controller;
   }
   gm->Inspect = rig->getComponent<Inspect>();
 }
@@ -230,24 +230,24 @@ void WaveManager::RemoveNpc(AINPC* emeraldAISystem) {
   // A clean kill (one shot, in a vital zone) pays half the kill gold on top.
   const int32_t gold = emeraldAISystem->_nPC ? killGold(*emeraldAISystem->_nPC) : 0;
   const int32_t bonus = emeraldAISystem->CleanVitalKill() ? gold / 2 : 0;
-  gm->golg_ = Saturating::add(gm->golg_, static_cast<int64_t>(gold) + bonus);
+  gm->huntGold = Saturating::add(gm->huntGold, static_cast<int64_t>(gold) + bonus);
   gm->Score(gm->Score() + emeraldAISystem->score_);
   if (GameUI* hud = GameUI::_instance) {
     hud->ShowKillPartean();
     if (bonus > 0) hud->SetKillBonus(emeraldAISystem->KillFeedback() + "  +" + std::to_string(bonus));
-    if (emeraldAISystem->_nPC) hud->ShowTip(emeraldAISystem->isLocktagret ? 1 : 0, *emeraldAISystem->_nPC);
+    if (emeraldAISystem->_nPC) hud->ShowTip(emeraldAISystem->isNewKind ? 1 : 0, *emeraldAISystem->_nPC);
   }
 }
 
 void WaveManager::Flee(Transform& pos) {
-  SaveManangr* save = SaveManangr::Get();
-  if (!save->hanlerData.ISFlee || save->PlayerInfo.Level < save->hanlerData.FleeLevel) return;
+  SaveManager* save = SaveManager::Get();
+  if (!save->huntTuning.ISFlee || save->PlayerInfo.Level < save->huntTuning.FleeLevel) return;
   const Vec3 at = pos.position();
   for (const Ref<AINPC>& ref : NpcList) {
     AINPC* animal = ref.get();
     if (!animal || &animal->transform() == &pos) continue;
     if (math::distance(animal->transform().position(), at) < 6 && engine().random().range(0, 4) == 2)
-      animal->aiSatus = AINPC::AiSatus::Flee;
+      animal->aiStatus = AINPC::AiStatus::Flee;
   }
 }
 
@@ -255,7 +255,7 @@ void WaveManager::SeductionTips() {
   for (const Ref<AINPC>& ref : NpcList) {
     AINPC* animal = ref.get();
     if (!animal || animal->currHP <= 0) continue;
-    animal->aiSatus = AINPC::AiSatus::Wander;
+    animal->aiStatus = AINPC::AiStatus::Wander;
     if (NavMeshAgent* agent = animal->agent.get()) {
       agent->setDestination(animal->StartPos);
       agent->speed = animal->Run.speed;

@@ -2,7 +2,7 @@
 
 #include "audio/AudioMgr.h"
 #include "core/GameManager.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/StoreSystem.h"
@@ -91,7 +91,7 @@ void GoogleInAppReview::RateToOther(const std::string& appPkg, const std::string
 }
 
 void GoogleInAppReview::AddRewared() {
-  ws::PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  ws::PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
   gameObject().setActive(false);
   // Rating pays once: a panel shown again after that (or a second tap in the same frame) pays nothing.
   if (profile.GoogleInAppReview) return;

@@ -6,7 +6,7 @@
 #include "services/GoogleInAppReview.h"
 #include "ui/home/UI_Control_ScrollFlow.h"
 #include "ui/home/UI_Control_ScrollFlow_Item.h"
-#include "ui/home/testrefsh.h"
+#include "ui/home/DemoCarousel.h"
 #include "util/Screenshot.h"
 
 namespace ws {
@@ -29,7 +29,7 @@ void registerRatingAndToolsComponents(ComponentRegistry& r) {
       .field("ApaCurve", &UI_Control_ScrollFlow::ApaCurve)
       .field("_anim_speed", &UI_Control_ScrollFlow::_anim_speed);
   r.add<UI_Control_ScrollFlow_Item>("UI_Control_ScrollFlow_Item");
-  r.add<testrefsh>("testrefsh");
+  r.add<DemoCarousel>("DemoCarousel");
   r.add<Screenshot>("Screenshot")
       .field("width", &Screenshot::width)
       .field("height", &Screenshot::height)

@@ -9,23 +9,23 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureCodec.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "weapons/BoltActionSniperScriptLPFP.h"
+#include "weapons/BoltActionSniperScript.h"
 #include "weapons/BulletDemo.h"
 #include "weapons/BulletScript.h"
 #include "weapons/CasingScript.h"
 #include "weapons/DestroyAfterTime.h"
 #include "weapons/ExplosiveBarrelScript.h"
-#include "weapons/FpsControllerLPFP.h"
+#include "weapons/FpsController.h"
 #include "weapons/GasTankScript.h"
 #include "weapons/Inspect.h"
 #include "weapons/MouseLock.h"
 #include "weapons/ProjectileScript.h"
-#include "weapons/PumpShotgunScriptLPFP.h"
-#include "weapons/RocketLauncherScriptLPFP.h"
-#include "weapons/SniperScriptLPFP.h"
+#include "weapons/PumpShotgunScript.h"
+#include "weapons/RocketLauncherScript.h"
+#include "weapons/SniperScript.h"
 #include "weapons/TargetScript.h"
 #include "weapons/TouchMove.h"
-#include "weapons/TouchMove2.h"
+#include "weapons/TouchSteer.h"
 
 namespace ws {
 
@@ -96,22 +96,22 @@ void registerWeapons(ComponentRegistry& r) {
   auto basic = r.add<WeaponBasic>("WeaponBasic");
   weaponFields(basic);
 
-  auto sniper = r.add<SniperScriptLPFP>("SniperScriptLPFP");
+  auto sniper = r.add<SniperScript>("SniperScript");
   weaponFields(sniper);
   scopedRifleFields(sniper);
-  sniper.field("hasBeenHolstered", &SniperScriptLPFP::hasBeenHolstered)
-      .field("holstered", &SniperScriptLPFP::holstered)
-      .field("showBulletInMagDelay", &SniperScriptLPFP::showBulletInMagDelay)
-      .field("bulletInMagRenderer", &SniperScriptLPFP::bulletInMagRenderer);
+  sniper.field("hasBeenHolstered", &SniperScript::hasBeenHolstered)
+      .field("holstered", &SniperScript::holstered)
+      .field("showBulletInMagDelay", &SniperScript::showBulletInMagDelay)
+      .field("bulletInMagRenderer", &SniperScript::bulletInMagRenderer);
 
-  auto bolt = r.add<BoltActionSniperScriptLPFP>("BoltActionSniperScriptLPFP");
+  auto bolt = r.add<BoltActionSniperScript>("BoltActionSniperScript");
   weaponFields(bolt);
   scopedRifleFields(bolt);
-  bolt.field("isShooting", &BoltActionSniperScriptLPFP::isShooting);
+  bolt.field("isShooting", &BoltActionSniperScript::isShooting);
 
-  auto shotgun = r.add<PumpShotgunScriptLPFP>("PumpShotgunScriptLPFP");
+  auto shotgun = r.add<PumpShotgunScript>("PumpShotgunScript");
   weaponFields(shotgun, true);
-  using S = PumpShotgunScriptLPFP;
+  using S = PumpShotgunScript;
   shotgun.field("gunCamera", &S::gunCamera)
       .field("fovSpeed", &S::fovSpeed)
       .field("defaultFov", &S::defaultFov)
@@ -136,7 +136,7 @@ void registerWeapons(ComponentRegistry& r) {
       .field("ironSights", &S::ironSights)
       .field("alwaysShowIronSights", &S::alwaysShowIronSights)
       .field("ironSightsAimFOV", &S::ironSightsAimFOV)
-      .field("WeaponAttachmentRendererss", &S::WeaponAttachmentRendererss)
+      .field("sightRenderers", &S::sightRenderers)
       .field("autoReload", &S::autoReload)
       .field("autoReloadDelay", &S::autoReloadDelay)
       .field("isShooting", &S::isShooting)
@@ -148,9 +148,9 @@ void registerWeapons(ComponentRegistry& r) {
       .field("soundHasPlayed", &S::soundHasPlayed)
       .field("Spawnpoints", &S::Spawnpoints);
 
-  auto launcher = r.add<RocketLauncherScriptLPFP>("RocketLauncherScriptLPFP");
+  auto launcher = r.add<RocketLauncherScript>("RocketLauncherScript");
   weaponFields(launcher);
-  using L = RocketLauncherScriptLPFP;
+  using L = RocketLauncherScript;
   launcher.field("gunCamera", &L::gunCamera)
       .field("fovSpeed", &L::fovSpeed)
       .field("defaultFov", &L::defaultFov)
@@ -277,13 +277,13 @@ void registerControls(ComponentRegistry& r) {
       .field("m_UseY", &TouchMove::m_UseY)
       .field("ModileEnable", &TouchMove::ModileEnable);
 
-  r.add<TouchMove2>("TouchMove2")
-      .field("speed", &TouchMove2::speed)
-      .field("IsPressUp", &TouchMove2::IsPressUp)
-      .field("ModileEnable", &TouchMove2::ModileEnable);
+  r.add<TouchSteer>("TouchSteer")
+      .field("speed", &TouchSteer::speed)
+      .field("IsPressUp", &TouchSteer::IsPressUp)
+      .field("ModileEnable", &TouchSteer::ModileEnable);
 
-  using F = FpsControllerLPFP;
-  r.add<F>("FpsControllerLPFP")
+  using F = FpsController;
+  r.add<F>("FpsController")
       .field("arms", &F::arms)
       .field("armPosition", &F::armPosition)
       .field("walkingSound", &F::walkingSound)

@@ -36,7 +36,7 @@ TEST_F(WholeGameTest, AFirstRoundUnlocksLevelTwoAndCreditsTheGold) {
     if (moment == "scope" && waves && animalsAtStart == 0) animalsAtStart = static_cast<int>(waves->NpcList.size());
     if (moment == "result" && waves) {
       animalsLeftAtResult = 0;
-      for (const auto& a : waves->NpcList) animalsLeftAtResult += a && a->aiSatus != AINPC::AiSatus::Dead;
+      for (const auto& a : waves->NpcList) animalsLeftAtResult += a && a->aiStatus != AINPC::AiStatus::Dead;
     }
   };
   ASSERT_TRUE(play(hunter, 60 * 60 * 5)) << "the round did not end";

@@ -6,7 +6,7 @@
 
 #include "core/GameDB.h"
 #include "core/LevelSceneRule.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "platform/core/Paths.h"
 
 namespace ws {
@@ -18,8 +18,8 @@ class ShippedData : public testing::Test {
     auto file = Paths::assetsDir() / "Resources/AssetsBundle/Data.json";
     db = std::make_shared<GameDB>(GameDB::fromJson(Files::readJson(file), file.string()));
   }
-  void SetUp() override { MyGame::Use(db); }
-  void TearDown() override { MyGame::Clear(); }
+  void SetUp() override { GameTables::Use(db); }
+  void TearDown() override { GameTables::Clear(); }
   static inline std::shared_ptr<GameDB> db;
 
   static bool isLake(const std::string& scene) { return scene == "scene_4"; }
@@ -39,7 +39,7 @@ TEST_F(ShippedData, FirstTenLevelsNameKnownGroundsWithAtLeastTwoLakes) {
   const std::set<std::string> grounds = {"Scene_1", "Scene_2", "Scene_3", "Scene_4", "scene_4"};
   int lakes = 0;
   for (int id = 1; id <= 10; ++id) {
-    const std::string& scene = MyGame::FindLevel(id)->SceneName;
+    const std::string& scene = GameTables::FindLevel(id)->SceneName;
     EXPECT_TRUE(grounds.count(scene)) << "level " << id << ": " << scene;
     lakes += isLake(scene);
   }
@@ -76,23 +76,23 @@ TEST_F(ShippedData, HasTheAnimalKindsOfTheHunt) {
 }
 
 TEST_F(ShippedData, IntroducesWaterKindsOnLakesAndLandKindsOnLand) {
-  for (const auto& lock : MyGame::levelLockDatas) {
-    auto npc = MyGame::FindNpc(lock.npcId);
+  for (const auto& lock : GameTables::levelLockDatas) {
+    auto npc = GameTables::FindNpc(lock.npcId);
     // The scene of a level while it is the player's highest one.
-    std::string scene = LevelSceneRule::SceneFor(lock.levelId, MyGame::FindLevel(lock.levelId)->SceneName,
+    std::string scene = LevelSceneRule::SceneFor(lock.levelId, GameTables::FindLevel(lock.levelId)->SceneName,
                                                  lock.levelId, true);
     EXPECT_EQ(isLake(scene), npc->Fish == 1) << npc->NpcName << " on level " << lock.levelId << " (" << scene << ")";
   }
 }
 
 TEST_F(ShippedData, HasTheWeaponsAndPacksTheGameGrants) {
-  ASSERT_TRUE(MyGame::FindGun(1000));
-  ASSERT_TRUE(MyGame::FindGun(1004));
+  ASSERT_TRUE(GameTables::FindGun(1000));
+  ASSERT_TRUE(GameTables::FindGun(1004));
   EXPECT_GE(db->guns.size(), 6u);
   // The starting rifle fells a level-1 animal (50 hit points) with one plain hit, so a newcomer
   // can spare shots, but a level's new animal (damage halved) takes two; with the damage
   // attribute at 0 a hit deals 98 %.
-  float hit = MyGame::FindGun(1000)->damage * 0.98f;
+  float hit = GameTables::FindGun(1000)->damage * 0.98f;
   EXPECT_GE(hit, 50.0f);
   EXPECT_LT(hit / 2, 50.0f);
   // Dearer weapons hit harder.
@@ -103,7 +103,7 @@ TEST_F(ShippedData, HasTheWeaponsAndPacksTheGameGrants) {
     EXPECT_GT(damage, last) << "weapon costing " << price;
     last = damage;
   }
-  for (int id = 1; id <= 5; ++id) EXPECT_GT(MyGame::FindShop(id)->Awared, 0);
+  for (int id = 1; id <= 5; ++id) EXPECT_GT(GameTables::FindShop(id)->Awared, 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "core/Constant.h"
 #include "core/EventCenter.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "core/StringEncryption.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -38,7 +38,7 @@ class GameCoreFixture : public testing::Test {
     Log::stopCapture();
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
 
   std::filesystem::path dataFile() const { return dataDir / "Data"; }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "platform/core/ContentError.h"
 
 namespace ws {
@@ -37,40 +37,40 @@ Json smallTables() {
   return doc;
 }
 
-class MyGameTables : public testing::Test {
+class GameTablesLookup : public testing::Test {
  protected:
-  void SetUp() override { MyGame::Use(std::make_shared<GameDB>(GameDB::fromJson(smallTables(), "Data.json"))); }
-  void TearDown() override { MyGame::Clear(); }
+  void SetUp() override { GameTables::Use(std::make_shared<GameDB>(GameDB::fromJson(smallTables(), "Data.json"))); }
+  void TearDown() override { GameTables::Clear(); }
 };
 
-TEST_F(MyGameTables, IntroducesOneKindPerLevelTheFirstInTableOrder) {
-  ASSERT_EQ(MyGame::levelLockDatas.size(), 2u);
-  EXPECT_EQ(MyGame::levelLockDatas[0].levelId, 2);
-  EXPECT_EQ(MyGame::levelLockDatas[0].npcId, 3);
-  EXPECT_EQ(MyGame::levelLockDatas[0].npcicon, "icon3");
-  EXPECT_EQ(MyGame::levelLockDatas[1].levelId, 5);
-  EXPECT_EQ(MyGame::levelLockDatas[1].npcId, 5);
+TEST_F(GameTablesLookup, IntroducesOneKindPerLevelTheFirstInTableOrder) {
+  ASSERT_EQ(GameTables::levelLockDatas.size(), 2u);
+  EXPECT_EQ(GameTables::levelLockDatas[0].levelId, 2);
+  EXPECT_EQ(GameTables::levelLockDatas[0].npcId, 3);
+  EXPECT_EQ(GameTables::levelLockDatas[0].npcicon, "icon3");
+  EXPECT_EQ(GameTables::levelLockDatas[1].levelId, 5);
+  EXPECT_EQ(GameTables::levelLockDatas[1].npcId, 5);
   // LockLevel -1 and 0 introduce nothing.
-  for (const auto& lock : MyGame::levelLockDatas) EXPECT_GT(lock.levelId, 0);
+  for (const auto& lock : GameTables::levelLockDatas) EXPECT_GT(lock.levelId, 0);
 }
 
-TEST_F(MyGameTables, SharesRecordsRatherThanCopyingThem) {
-  EXPECT_EQ(MyGame::nPCs[0].get(), MyGame::GameDB->nPCs[0].get());
-  auto deer = MyGame::FindNpc(1);
+TEST_F(GameTablesLookup, SharesRecordsRatherThanCopyingThem) {
+  EXPECT_EQ(GameTables::nPCs[0].get(), GameTables::GameDB->nPCs[0].get());
+  auto deer = GameTables::FindNpc(1);
   deer->Score = 77;
   deer->Gold = 130;
   deer->HP = 52;
-  EXPECT_EQ(MyGame::nPCs[0]->Score, 77);
-  EXPECT_EQ(MyGame::GameDB->nPCs[0]->Gold, 130);
-  EXPECT_EQ(MyGame::FindNpc(1)->HP, 52);
+  EXPECT_EQ(GameTables::nPCs[0]->Score, 77);
+  EXPECT_EQ(GameTables::GameDB->nPCs[0]->Gold, 130);
+  EXPECT_EQ(GameTables::FindNpc(1)->HP, 52);
 }
 
-TEST_F(MyGameTables, LooksRecordsUpByTheirId) {
-  EXPECT_EQ(MyGame::FindLevel(2)->gold, 200);
-  EXPECT_EQ(MyGame::FindGun(1004)->ID, 1004);
-  EXPECT_EQ(MyGame::FindShop(5)->Awared, 5000);
-  EXPECT_EQ(MyGame::FindLevel(4), nullptr);
-  EXPECT_EQ(MyGame::FindLevelLock(3), nullptr);
+TEST_F(GameTablesLookup, LooksRecordsUpByTheirId) {
+  EXPECT_EQ(GameTables::FindLevel(2)->gold, 200);
+  EXPECT_EQ(GameTables::FindGun(1004)->ID, 1004);
+  EXPECT_EQ(GameTables::FindShop(5)->Awared, 5000);
+  EXPECT_EQ(GameTables::FindLevel(4), nullptr);
+  EXPECT_EQ(GameTables::FindLevelLock(3), nullptr);
 }
 
 TEST(GameDBReading, NamesTheFileAndTheFieldThatIsWrong) {

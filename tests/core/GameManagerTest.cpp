@@ -7,7 +7,7 @@
 #include "GameCoreFixture.h"
 #include "audio/AudioMgr.h"
 #include "core/LevelSceneRule.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -112,13 +112,13 @@ TEST_F(GameManagerFixture, ClearDataStartsTheNextLevelAfresh) {
   GameObject* rig = engine->createObject("Rig");
   gm->weapon = rig;
   gm->score = 40;
-  gm->golg_ = 300;
+  gm->huntGold = 300;
   gm->LevelGold = 600;
   gm->Exit();
   gm->ClearData();
   EXPECT_FALSE(gm->weapon);
   EXPECT_EQ(gm->score, 0);
-  EXPECT_EQ(gm->golg_, 0);
+  EXPECT_EQ(gm->huntGold, 0);
   EXPECT_EQ(gm->LevelGold, 0);
   EXPECT_FALSE(gm->IsGameOver);
   gm->LevelmaxScore = 10;
@@ -138,16 +138,16 @@ TEST_F(GameManagerFixture, ALevelEndedMomentsAgoDoesNotEndTheNextOne) {
 }
 
 TEST_F(GameManagerFixture, GoldChangesTheProfileBalanceEitherWay) {
-  SaveManangr::Get()->PlayerInfo.gold = 1000;
+  SaveManager::Get()->PlayerInfo.gold = 1000;
   gm->Gold(-300);
-  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.gold, 700);
+  EXPECT_EQ(SaveManager::Get()->PlayerInfo.gold, 700);
   gm->Gold(150);
-  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.gold, 850);
+  EXPECT_EQ(SaveManager::Get()->PlayerInfo.gold, 850);
   EXPECT_EQ(count(EventTypeEnum::HomeReset), 2);
 }
 
 TEST_F(GameManagerFixture, EveryGainIsWrittenAtOnceAndGoldSaturates) {
-  SaveManangr* save = SaveManangr::Get();
+  SaveManager* save = SaveManager::Get();
   auto stored = [&] {
     auto text = Files::readText(save->savePath() / "Data");
     return PlayerInfo::FromJson(*StringEncryption::TryDecrypt(text.value_or(""), Constant::kDefaultSaveKey));
@@ -185,18 +185,18 @@ TEST_F(GameManagerFixture, GoldAndClicksPlayTheirSoundsAtTheGameManager) {
 TEST_F(GameManagerFixture, AttributeLevelsAreTheProfiles) {
   gm->attributeDamage_Lv(3);
   gm->attributeRewared_Lv(5);
-  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.attributeDamage_Lv, 3);
-  EXPECT_EQ(SaveManangr::Get()->PlayerInfo.attributeRewared_Lv, 5);
-  SaveManangr::Get()->PlayerInfo.attributeDamage_Lv = 4;
+  EXPECT_EQ(SaveManager::Get()->PlayerInfo.attributeDamage_Lv, 3);
+  EXPECT_EQ(SaveManager::Get()->PlayerInfo.attributeRewared_Lv, 5);
+  SaveManager::Get()->PlayerInfo.attributeDamage_Lv = 4;
   EXPECT_EQ(gm->attributeDamage_Lv(), 4);
 }
 
 TEST_F(GameManagerFixture, StatrTimeCountsGameTime) {
   frames(60);
-  EXPECT_NEAR(gm->statrTime, 1.0f, 1e-3f);
+  EXPECT_NEAR(gm->playedTime, 1.0f, 1e-3f);
   engine->time().setTimeScale(0);
   frames(60);
-  EXPECT_NEAR(gm->statrTime, 1.0f, 1e-3f);
+  EXPECT_NEAR(gm->playedTime, 1.0f, 1e-3f);
 }
 
 TEST_F(GameManagerFixture, PlayGameLeavesTheHomeScreenForTheHunt) {
@@ -240,7 +240,7 @@ TEST_F(GameManagerFixture, LoadSceneFollowsTheLevelSceneRule) {
     l->SceneName = "Scene_1";
     db->levels.push_back(l);
   }
-  MyGame::Use(db);
+  GameTables::Use(db);
   Ref<GameManager> alive(gm);
   gm->LoadScene(11);  // before the game manager's first frame: it stays all the same
   ASSERT_TRUE(alive);
@@ -261,8 +261,8 @@ TEST_F(GameManagerFixture, TheSceneRuleReadsTheProfilesLevelForTheOverride) {
   wolf->ID = 8;
   wolf->LockLevel = 22;
   db->nPCs.push_back(wolf);
-  MyGame::Use(db);
-  PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  GameTables::Use(db);
+  PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
   profile.Level = 21;
   EXPECT_EQ(LevelSceneRule::SceneFor(12), "Scene_4");
   profile.Level = 22;  // introduces the wolf

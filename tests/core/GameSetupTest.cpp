@@ -6,7 +6,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
@@ -45,7 +45,7 @@ TEST(GameSetup, EveryEngineSystemExistsBeforeTheFirstFrame) {
     EXPECT_NE(engine.findSystem<StoreSystem>(), nullptr);
   }
   EventCenter::Clear();
-  MyGame::Clear();
+  GameTables::Clear();
   std::filesystem::remove_all(dir);
 }
 

@@ -31,14 +31,14 @@ class ShippedAnimals : public HuntWorld {
  protected:
   void SetUp() override {
     HuntWorld::SetUp();
-    MyGame::Create();
+    GameTables::Create();
   }
 };
 
 TEST_F(ShippedAnimals, TheTableHoldsLandBirdAndWaterKindsEachIntroducedOnItsOwnLevel) {
   int land = 0, birds = 0, water = 0, landAtStart = 0, waterAtStart = 0;
   std::set<int> lockLevels;
-  for (const auto& k : MyGame::nPCs) {
+  for (const auto& k : GameTables::nPCs) {
     SCOPED_TRACE(k->NpcName);
     if (k->Fish == 1) ++water;
     if (k->Fish == -1 && k->Birds == 1) ++birds;
@@ -60,9 +60,9 @@ TEST_F(ShippedAnimals, TheTableHoldsLandBirdAndWaterKindsEachIntroducedOnItsOwnL
 }
 
 TEST_F(ShippedAnimals, EachIntroducedKindSuitsTheGroundOfItsLevel) {
-  for (const LevelLockData& lock : MyGame::levelLockDatas) {
-    auto kind = MyGame::FindNpc(lock.npcId);
-    auto level = MyGame::FindLevel(lock.levelId);
+  for (const LevelLockData& lock : GameTables::levelLockDatas) {
+    auto kind = GameTables::FindNpc(lock.npcId);
+    auto level = GameTables::FindLevel(lock.levelId);
     ASSERT_TRUE(kind && level) << "level " << lock.levelId;
     // The player who reaches that level has it as the profile's level.
     std::string scene = LevelSceneRule::SceneFor(level->ID, level->SceneName, level->ID, true);
@@ -71,13 +71,13 @@ TEST_F(ShippedAnimals, EachIntroducedKindSuitsTheGroundOfItsLevel) {
 }
 
 TEST_F(ShippedAnimals, LevelsRunFromOneWithRisingGoldAndNameTheirGrounds) {
-  ASSERT_GE(MyGame::levels.size(), 100u);
+  ASSERT_GE(GameTables::levels.size(), 100u);
   int lake = 0;
-  for (size_t i = 0; i < MyGame::levels.size(); ++i) {
-    const Level& l = *MyGame::levels[i];
+  for (size_t i = 0; i < GameTables::levels.size(); ++i) {
+    const Level& l = *GameTables::levels[i];
     EXPECT_EQ(l.ID, static_cast<int>(i) + 1);
     if (i > 0) {
-      EXPECT_GT(l.gold, MyGame::levels[i - 1]->gold) << "level " << l.ID;
+      EXPECT_GT(l.gold, GameTables::levels[i - 1]->gold) << "level " << l.ID;
     }
     if (l.ID <= 10) {
       EXPECT_TRUE(kGrounds.count(l.SceneName)) << "level " << l.ID << " names " << l.SceneName;
@@ -89,7 +89,7 @@ TEST_F(ShippedAnimals, LevelsRunFromOneWithRisingGoldAndNameTheirGrounds) {
 
 TEST_F(ShippedAnimals, EveryKindHasATemplateThatLivesAndFalls) {
   buildGround();
-  for (const auto& k : MyGame::nPCs) {
+  for (const auto& k : GameTables::nPCs) {
     SCOPED_TRACE(k->NpcName);
     std::shared_ptr<Template> tpl = engine->resources().loadTemplate("Npc/" + k->NpcName);
     GameObject* go = engine->instantiate(*tpl);
@@ -124,7 +124,7 @@ TEST_F(ShippedAnimals, EveryKindHasATemplateThatLivesAndFalls) {
 
 TEST_F(ShippedAnimals, AShotPheasantFliesSevenToTenUnitsAboveTheGroundAndLandsWhenItCalms) {
   std::shared_ptr<NPC> pheasant;
-  for (const auto& k : MyGame::nPCs)
+  for (const auto& k : GameTables::nPCs)
     if (k->NpcName == "Pheasant") pheasant = std::make_shared<NPC>(*k);
   ASSERT_TRUE(pheasant);
   ASSERT_EQ(pheasant->Birds, 1);
@@ -137,7 +137,7 @@ TEST_F(ShippedAnimals, AShotPheasantFliesSevenToTenUnitsAboveTheGroundAndLandsWh
   auto height = [&] { return bird->transform().position().y; };
   EXPECT_NEAR(height(), 0, 0.05f);
   bird->Damage(waves->Gun()->transform(), bird->currHP * 0.6f);
-  ASSERT_EQ(bird->aiSatus, AINPC::AiSatus::Flee);
+  ASSERT_EQ(bird->aiStatus, AINPC::AiStatus::Flee);
   float lowest = height();
   for (int i = 0; i < 120; ++i) {
     frames(1);

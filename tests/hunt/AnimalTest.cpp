@@ -33,12 +33,12 @@ TEST_F(Animal, DamageGrowsWithTheAttributeAndIsHalvedOnTheNewAnimal) {
     freshWorld();
     AINPC* a = hunt();
     GameManager::Get()->attributeDamage_Lv(c.damageLevel);
-    a->isLocktagret = c.locked;
+    a->isNewKind = c.locked;
     a->currHP = 1000;
     a->_nPC->HP = 1000;
     a->Damage(rig(), 100);
     EXPECT_FLOAT_EQ(a->currHP, 1000 - c.dealt);
-    EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Wander);
+    EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Wander);
     EXPECT_EQ(a->target(), WaveManager::Current()->Gun());
   }
 }
@@ -74,10 +74,10 @@ TEST_F(Animal, AHitEqualToTheHitPointsKillsAndBooksTheKill) {
   const int score = gm->Score();
   a->Damage(rig(), a->currHP);
   EXPECT_EQ(a->currHP, 0);
-  EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Dead);
+  EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Dead);
   EXPECT_FALSE(a->agent->enabled());
   EXPECT_EQ(gm->Score(), score + a->score_);
-  EXPECT_EQ(gm->golg_, 100);
+  EXPECT_EQ(gm->huntGold, 100);
   EXPECT_EQ(waves->NpcList.size(), 1u);
   frames(20);  // a crossfade under way finishes first
   EXPECT_TRUE(a->animator()->isInState("Die"));
@@ -90,16 +90,16 @@ TEST_F(Animal, ADeadAnimalOnlyPlaysTheHitSound) {
   AINPC* a = hunt();
   GameManager* gm = GameManager::Get();
   a->Damage(rig(), 1000);
-  ASSERT_EQ(a->aiSatus, AINPC::AiSatus::Dead);
+  ASSERT_EQ(a->aiStatus, AINPC::AiStatus::Dead);
   const size_t playing = audio->playaudioList.size();
-  const int score = gm->Score(), gold = gm->golg_;
+  const int score = gm->Score(), gold = gm->huntGold;
   const Vec3 at = a->transform().position();
   a->Damage(rig(), 1000);
   EXPECT_EQ(audio->playaudioList.size(), playing + 1);
   EXPECT_EQ(audio->playaudioList.back()->gameObject().name(), "Hit_Flesh_1");
   EXPECT_EQ(a->currHP, 0);
   EXPECT_EQ(gm->Score(), score);
-  EXPECT_EQ(gm->golg_, gold);
+  EXPECT_EQ(gm->huntGold, gold);
   EXPECT_EQ(WaveManager::Current()->NpcList.size(), 1u);
   frames(30);
   EXPECT_EQ(a->transform().position(), at);
@@ -112,7 +112,7 @@ TEST_F(Animal, UpToLevelTenAWoundedAnimalWalksOnToANewTarget) {
     SCOPED_TRACE("hit " + std::to_string(hit));
     const Vec3 before = a->agent->destination();
     a->Damage(rig(), 5);
-    EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Wander);
+    EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Wander);
     EXPECT_EQ(a->fsm()->currAniStatus, nullptr);
     frames(1);
     EXPECT_EQ(a->fsm()->currAniStatus, a->fsm()->state(AniType::Walk));
@@ -126,15 +126,15 @@ TEST_F(Animal, FromLevelElevenAWoundedAnimalBoltsAtHalfItsHitPoints) {
   frames(5);
   const Vec3 walkTarget = a->agent->destination();
   a->Damage(rig(), 20);  // 50 → 30: still above half
-  EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Wander);
+  EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Wander);
   frames(1);
   EXPECT_EQ(a->agent->destination(), walkTarget);
   a->Damage(rig(), 5);  // 30 → 25: half
-  EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Flee);
+  EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Flee);
   frames(1);
   EXPECT_EQ(a->fsm()->currAniStatus, a->fsm()->state(AniType::Run));
   a->Damage(rig(), 5);
-  EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Flee);
+  EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Flee);
 }
 
 TEST_F(Animal, LocomotionBlendFollowsTheAgentsSpeed) {
@@ -155,7 +155,7 @@ TEST_F(Animal, AnAnimalLeftUndrivenOrDeadIsNotDriven) {
   a->M_Update();
   EXPECT_EQ(blend(a), -1);
   a->IsEnable = false;
-  a->aiSatus = AINPC::AiSatus::Dead;
+  a->aiStatus = AINPC::AiStatus::Dead;
   a->M_Update();
   EXPECT_EQ(blend(a), -1);
 }

@@ -18,14 +18,14 @@ class ShippedSkies : public HuntWorld {
  protected:
   void SetUp() override {
     HuntWorld::SetUp();
-    MyGame::Create();
+    GameTables::Create();
     engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
   }
   GroundSky* load(const std::string& scene, int level) {
     freshWorld();
-    MyGame::Create();
+    GameTables::Create();
     engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
-    SaveManangr::Get()->PlayerInfo.Level = level;
+    SaveManager::Get()->PlayerInfo.Level = level;
     GameManager::Get()->level = level;
     engine->scenes().loadScene(scene);
     return engine->findObjectOfType<GroundSky>();

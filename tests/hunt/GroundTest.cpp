@@ -26,14 +26,14 @@ class Ground : public HuntWorld, public testing::WithParamInterface<GroundCase> 
  protected:
   void SetUp() override {
     HuntWorld::SetUp();
-    MyGame::Create();
+    GameTables::Create();
     engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
     engine->random().seed(20240 + GetParam().P);
-    SaveManangr::Get()->PlayerInfo.Level = GetParam().P;
+    SaveManager::Get()->PlayerInfo.Level = GetParam().P;
     GameManager::Get()->level = GetParam().P;
     engine->scenes().loadScene(GetParam().scene);
-    ASSERT_NE(Resource::Get(), nullptr);
-    Resource::Get()->gunObjs.push_back(GunObj{SaveManangr::Get()->PlayerInfo.mainWeapon,
+    ASSERT_NE(WeaponRigs::Get(), nullptr);
+    WeaponRigs::Get()->gunObjs.push_back(GunObj{SaveManager::Get()->PlayerInfo.mainWeapon,
                                               {"HuntTest/Rig", engine->resources().loadTemplate("HuntTest/Rig")}});
     frames(2);
     waves = WaveManager::Current();
@@ -81,7 +81,7 @@ TEST_P(Ground, AnimalsSpawnInTheirAreaWanderWithinReachAndBoltFromTheShot) {
   }
   EXPECT_LT(worstReach, 1.5f) << "an animal wandered beyond its wander radius";
   EXPECT_EQ(offMesh, 0);
-  for (AINPC* a : list) EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Wander);
+  for (AINPC* a : list) EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Wander);
 
   // A shot that leaves the animal at 40 % of its hit points.
   AINPC* hit = list.front();
@@ -93,11 +93,11 @@ TEST_P(Ground, AnimalsSpawnInTheirAreaWanderWithinReachAndBoltFromTheShot) {
   const Vec3 moved = hit->transform().position() - from;
   const float along = glm::dot(Vec2(moved.x, moved.z), glm::normalize(Vec2(facing.x, facing.z)));
   if (P > 10) {
-    EXPECT_EQ(hit->aiSatus, AINPC::AiSatus::Flee);
+    EXPECT_EQ(hit->aiStatus, AINPC::AiStatus::Flee);
     EXPECT_GT(along, 6.0f) << "it should have run several units along the player's facing";
     EXPECT_TRUE(onMesh(hit));
   } else {
-    EXPECT_EQ(hit->aiSatus, AINPC::AiSatus::Wander);
+    EXPECT_EQ(hit->aiStatus, AINPC::AiStatus::Wander);
     EXPECT_LE(flatDistance(hit->transform().position(), hit->StartPos), hit->Walk.Dir + 1.5f);
   }
 }
@@ -106,7 +106,7 @@ TEST_P(Ground, AKilledAnimalComesToRestOnTheGround) {
   AINPC* a = animals().front();
   seconds(5);
   a->Damage(waves->Gun()->transform(), 1000);
-  ASSERT_EQ(a->aiSatus, AINPC::AiSatus::Dead);
+  ASSERT_EQ(a->aiStatus, AINPC::AiStatus::Dead);
   seconds(8);
   const Vec3 p = a->transform().position();
   auto ground = GroundProbe::heightAt(*engine, p);

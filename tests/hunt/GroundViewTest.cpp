@@ -37,7 +37,7 @@ class GroundView : public HuntWorld, public testing::WithParamInterface<ViewCase
     config.vsync = false;
     if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
       GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
-    MyGame::Create();
+    GameTables::Create();
     engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
   }
 };
@@ -50,7 +50,7 @@ TEST_P(GroundView, EveryAnimalIsInSightFromItsSite) {
     SCOPED_TRACE("site " + std::to_string(site + 1));
     if (site > 0) freshWorld();
     engine->random().seed(77);
-    SaveManangr::Get()->PlayerInfo.Level = GetParam().level;
+    SaveManager::Get()->PlayerInfo.Level = GetParam().level;
     GameManager::Get()->level = GetParam().level;
     engine->scenes().loadScene(scene);
     WaveManager* waves = engine->findObjectOfType<WaveManager>();

@@ -20,7 +20,7 @@ class ShippedHitZones : public HuntWorld {
  protected:
   void SetUp() override {
     HuntWorld::SetUp();
-    MyGame::Create();
+    GameTables::Create();
     engine->settings().set(HuntMode::kKey, HuntMode::kRealistic);
   }
 
@@ -48,7 +48,7 @@ class ShippedHitZones : public HuntWorld {
 TEST_F(ShippedHitZones, ARayAtEachZoneCentreStrikesThatZoneWithTheTablesMultiplier) {
   const std::map<std::string, float> expected = {{"Head", 2.0f}, {"Heart", 2.5f}, {"Body", 1.0f}, {"Legs", 0.5f}};
   PhysicsWorld& physics = engine->system<PhysicsWorld>();
-  for (const auto& kind : MyGame::nPCs) {
+  for (const auto& kind : GameTables::nPCs) {
     SCOPED_TRACE(kind->NpcName);
     GameObject* animal = spawn(*kind, Vec3(0, 0, 0));
     std::set<std::string> kinds;
@@ -80,7 +80,7 @@ TEST_F(ShippedHitZones, OnlyARealisticHuntSwitchesZonesOnAndAClassicAimStillMeet
   PhysicsWorld& physics = engine->system<PhysicsWorld>();
   for (const char* mode : {HuntMode::kClassic, HuntMode::kRealistic}) {
     engine->settings().set(HuntMode::kKey, mode);
-    for (const auto& kind : MyGame::nPCs) {
+    for (const auto& kind : GameTables::nPCs) {
       SCOPED_TRACE(std::string(mode) + " " + kind->NpcName);
       GameObject* go = engine->instantiate(*engine->resources().loadTemplate("Npc/" + kind->NpcName));
       AINPC* ai = go->getComponent<AINPC>();
@@ -108,7 +108,7 @@ TEST_F(ShippedHitZones, OnlyARealisticHuntSwitchesZonesOnAndAClassicAimStillMeet
 }
 
 TEST_F(ShippedHitZones, AZoneMultipliesTheDamageBeforeTheAttributeAndTheHalving) {
-  GameObject* deer = spawn(*MyGame::FindNpc(1), Vec3(0));
+  GameObject* deer = spawn(*GameTables::FindNpc(1), Vec3(0));
   GameObject* rig = engine->createObject("Rig");
   GameManager::Get()->attributeDamage_Lv(6);  // +10 %
   struct Case {
@@ -122,7 +122,7 @@ TEST_F(ShippedHitZones, AZoneMultipliesTheDamageBeforeTheAttributeAndTheHalving)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + (c.locked ? " on the new animal" : ""));
     AINPC* a = deer->getComponent<AINPC>();
-    a->isLocktagret = c.locked;
+    a->isNewKind = c.locked;
     a->currHP = 1000;
     a->Damage(rig->transform(), 20, c.zone);
     EXPECT_FLOAT_EQ(1000 - a->currHP, c.dealt);
@@ -136,7 +136,7 @@ class ZoneKills : public HuntWorld {
   AINPC* hunt() {
     useKinds({kind(1, -1), kind(2, 30)});
     const auto file = engine->resources().require("AssetsBundle/Data", {".json"});
-    MyGame::GameDB->hitZones = GameDB::fromJson(Files::readJson(file), file.string()).hitZones;
+    GameTables::GameDB->hitZones = GameDB::fromJson(Files::readJson(file), file.string()).hitZones;
     startHunt(1, 1);
     GameManager::Get()->attributeDamage_Lv(1);
     return animals().front();
@@ -159,8 +159,8 @@ TEST_F(ZoneKills, OnlyACleanOneShotVitalKillPaysHalfTheKillGoldOnTop) {
       const bool last = i + 1 == c.hits.size();
       a->Damage(rig(), last ? 1000.0f : 1.0f, c.hits[i]);
     }
-    EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Dead);
-    EXPECT_EQ(GameManager::Get()->golg_, c.gold);
+    EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Dead);
+    EXPECT_EQ(GameManager::Get()->huntGold, c.gold);
   }
 }
 

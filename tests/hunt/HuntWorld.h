@@ -14,9 +14,9 @@
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
-#include "core/MyGame.h"
-#include "core/Resource.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/WeaponRigs.h"
+#include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/FSM.h"
 #include "hunt/HuntComponents.h"
@@ -79,7 +79,7 @@ class HuntWorld : public testing::Test {
     Log::stopCapture();
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
 
   // A new engine, data folder and bus, for the next row of a table of cases.
@@ -104,7 +104,7 @@ class HuntWorld : public testing::Test {
     gun->bullet = 5;
     db->guns.push_back(gun);
     db->nPCs = std::move(kinds);
-    MyGame::Use(db);
+    GameTables::Use(db);
   }
 
   // A scene of that name, made the active one, with a flat navigation ground `size` across.
@@ -138,7 +138,7 @@ class HuntWorld : public testing::Test {
       waves->_PlayerTran.push_back(site);
       waves->_WaveTran.push_back(area);
     }
-    auto* registry = engine->createObject("Resource")->addComponent<Resource>();
+    auto* registry = engine->createObject("WeaponRigs")->addComponent<WeaponRigs>();
     registry->gunObjs.push_back(GunObj{1000, {"HuntTest/Rig", engine->resources().loadTemplate("HuntTest/Rig")}});
     return waves;
   }
@@ -147,7 +147,7 @@ class HuntWorld : public testing::Test {
   WaveManager* startHunt(int P, int L, uint64_t seed = 1, const std::string& sceneName = "Scene_1", int sites = 1,
                          float range = 10) {
     engine->random().seed(seed);
-    SaveManangr::Get()->PlayerInfo.Level = P;
+    SaveManager::Get()->PlayerInfo.Level = P;
     GameManager::Get()->level = L;
     buildGround(sceneName);
     WaveManager* waves = buildSites(sites, range);

@@ -46,14 +46,14 @@ TEST_F(StateMachine, SwitchingToAKindWithoutStateLeavesTheOldOneCurrentButClosed
   fsm->CutStatus(AniType::Run);
   EXPECT_EQ(fsm->currAniStatus, fsm->state(AniType::Run));
   EXPECT_EQ(fsm->currAniStatus->GetStatus(), Status::Active);
-  for (AniType t : {AniType::Idel, AniType::Walk, AniType::Run, AniType::Attack})
+  for (AniType t : {AniType::Idle, AniType::Walk, AniType::Run, AniType::Attack})
     EXPECT_NE(fsm->state(t), nullptr);
 }
 
 TEST_F(StateMachine, TheIdlePoseBlendsInOverHalfTheWaitThenTheWalkGoesOn) {
   AINPC* a = hunt();
   arrive(a);
-  static_cast<Walk*>(a->fsm()->state(AniType::Walk))->IdelIndex = 2;
+  static_cast<Walk*>(a->fsm()->state(AniType::Walk))->IdleIndex = 2;
   const Vec3 target = a->agent->destination();
   // Rows: frames lingered so far (1/60 s each) and the idle value then.
   const std::pair<int, float> rows[] = {{30, 0.5f}, {60, 1}, {90, 1.5f}, {120, 2}, {200, 2}, {238, 2}};
@@ -92,7 +92,7 @@ TEST_F(StateMachine, ABoltGoesAlongThePlayersFacing) {
     a->transform().setPosition(Vec3(0, 0, 0));
     frames(1);
     a->fsm()->ResetStatus();
-    a->aiSatus = AINPC::AiSatus::Flee;
+    a->aiStatus = AINPC::AiStatus::Flee;
     frames(1);
     Vec3 to = a->agent->destination() - a->transform().position();
     Vec3 facing = rig->transform().forward();
@@ -100,7 +100,7 @@ TEST_F(StateMachine, ABoltGoesAlongThePlayersFacing) {
     EXPECT_GE(along, 25 - 1.0f);
     EXPECT_LE(along, 50 + 1.0f);
     EXPECT_LT(glm::length(Vec2(to.x, to.z) - along * Vec2(facing.x, facing.z)), 1.0f);
-    a->aiSatus = AINPC::AiSatus::Wander;
+    a->aiStatus = AINPC::AiStatus::Wander;
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(StateMachine, AFleeingAnimalRestsBeforeItBoltsAgainButABirdTakesOffAtOnce
     AINPC* a = hunt(kind(1, -1, -1, birds), 11);
     a->transform().setPosition(Vec3(0, 0, -80));
     GameManager::Get()->weapon = WaveManager::Current()->Gun();
-    a->aiSatus = AINPC::AiSatus::Flee;
+    a->aiStatus = AINPC::AiStatus::Flee;
     frames(1);
     arrive(a);
     const Vec3 target = a->agent->destination();
@@ -146,7 +146,7 @@ TEST_F(StateMachine, ABirdClimbsDuringTheFirstSecondOfEachFlightAndLandsWhenItCa
       EXPECT_EQ(a->agent->baseOffset, 0);
     }
     GameManager::Get()->weapon = WaveManager::Current()->Gun();
-    a->aiSatus = AINPC::AiSatus::Flee;
+    a->aiStatus = AINPC::AiStatus::Flee;
     frames(2);  // the state starts, then updates once
     float previous = a->agent->baseOffset;
     if (c.fish == 1) {
@@ -167,10 +167,10 @@ TEST_F(StateMachine, ABirdClimbsDuringTheFirstSecondOfEachFlightAndLandsWhenItCa
       EXPECT_EQ(settled, 0);
     }
     // Calm again, a bird lands; its next flight climbs to the same height.
-    a->aiSatus = AINPC::AiSatus::Wander;
+    a->aiStatus = AINPC::AiStatus::Wander;
     seconds(3);
     EXPECT_EQ(a->agent->baseOffset, 0);
-    a->aiSatus = AINPC::AiSatus::Flee;
+    a->aiStatus = AINPC::AiStatus::Flee;
     frames(60);
     EXPECT_EQ(a->agent->baseOffset, settled);
   }

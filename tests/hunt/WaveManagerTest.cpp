@@ -46,7 +46,7 @@ TEST_F(WaveSetup, NewAnimalComesFirstAndEveryAnimalOfItsKindIsMarked) {
     EXPECT_EQ(list[0]->_nPC->ID, 2);
     int ofNewKind = 0;
     for (AINPC* a : list) {
-      EXPECT_EQ(a->isLocktagret, a->_nPC->ID == 2);
+      EXPECT_EQ(a->isNewKind, a->_nPC->ID == 2);
       ofNewKind += a->_nPC->ID == 2;
     }
     // Scores are copied after every draw: a second draw of the new kind gives all of them s.
@@ -62,7 +62,7 @@ TEST_F(WaveSetup, ReplayingALowerLevelAddsNoNewAnimal) {
   startHunt(5, 4);
   ASSERT_EQ(animals().size(), 3u);
   for (AINPC* a : animals()) {
-    EXPECT_FALSE(a->isLocktagret);
+    EXPECT_FALSE(a->isNewKind);
     EXPECT_EQ(a->score_, 7);  // 21 over three
   }
 }
@@ -162,13 +162,13 @@ TEST_F(WaveSetup, ANewPlayerWhoMissesAThirdOfTheShotsCanWinTheFirstThreeLevels) 
   for (int L = 1; L <= 3; ++L) {
     SCOPED_TRACE("level " + std::to_string(L));
     freshWorld();
-    MyGame::Create();  // the shipped tables
-    auto level = MyGame::FindLevel(L);
+    GameTables::Create();  // the shipped tables
+    auto level = GameTables::FindLevel(L);
     ASSERT_TRUE(level);
     const std::string scene = level->SceneName;
     WaveManager* waves = startHunt(L, L, 1, scene);
     GameManager* gm = GameManager::Get();
-    auto gun = MyGame::FindGun(SaveManangr::Get()->PlayerInfo.mainWeapon);
+    auto gun = GameTables::FindGun(SaveManager::Get()->PlayerInfo.mainWeapon);
     ASSERT_TRUE(gun);
     // Plain body hits of the starting weapon, no upgrade: how many each animal takes.
     Transform& shooter = engine->createObject("Shooter")->transform();
@@ -209,11 +209,11 @@ TEST_F(WaveSetup, KillBooksGoldByLockLevelAndScoreOnce) {
     AINPC* first = waves->NpcList[0].get();
     const int before = gm->Score();
     waves->RemoveNpc(first);
-    EXPECT_EQ(gm->golg_, c.gold);
+    EXPECT_EQ(gm->huntGold, c.gold);
     EXPECT_EQ(gm->Score(), before + first->score_);
     const size_t left = waves->NpcList.size();
     waves->RemoveNpc(first);
-    EXPECT_EQ(gm->golg_, c.gold);
+    EXPECT_EQ(gm->huntGold, c.gold);
     EXPECT_EQ(gm->Score(), before + first->score_);
     EXPECT_EQ(waves->NpcList.size(), left);
   }
@@ -234,13 +234,13 @@ TEST_F(WaveSetup, HerdBoltsOnlyFromLevelTenAndOnlyWithinSixUnits) {
       useKinds({kind(1, -1)});
       // Six animals: P / 5 + 2 with P = 20, but the profile level under test is set afterwards.
       WaveManager* waves = startHunt(20, 1);
-      SaveManangr::Get()->PlayerInfo.Level = c.P;
+      SaveManager::Get()->PlayerInfo.Level = c.P;
       std::vector<AINPC*> list = animals();
       ASSERT_EQ(list.size(), 6u);
       list[0]->transform().setPosition(Vec3(0, 0, 0));
       for (size_t i = 1; i < list.size(); ++i) {
         list[i]->transform().setPosition(Vec3(distances[i - 1], 0, 0));
-        list[i]->aiSatus = AINPC::AiSatus::Wander;
+        list[i]->aiStatus = AINPC::AiStatus::Wander;
       }
       engine->random().seed(seed);
       Random replay(seed);
@@ -248,9 +248,9 @@ TEST_F(WaveSetup, HerdBoltsOnlyFromLevelTenAndOnlyWithinSixUnits) {
       for (size_t i = 1; i < list.size(); ++i) {
         bool near = distances[i - 1] < 6;
         bool bolts = c.anyone && near && replay.range(0, 4) == 2;
-        EXPECT_EQ(list[i]->aiSatus == AINPC::AiSatus::Flee, bolts) << "animal at " << distances[i - 1];
+        EXPECT_EQ(list[i]->aiStatus == AINPC::AiStatus::Flee, bolts) << "animal at " << distances[i - 1];
       }
-      EXPECT_EQ(list[0]->aiSatus, AINPC::AiSatus::Wander);
+      EXPECT_EQ(list[0]->aiStatus, AINPC::AiStatus::Wander);
     }
   }
 }
@@ -258,11 +258,11 @@ TEST_F(WaveSetup, HerdBoltsOnlyFromLevelTenAndOnlyWithinSixUnits) {
 TEST_F(WaveSetup, HerdFleeCanBeSwitchedOff) {
   useKinds({kind(1, -1)});
   WaveManager* waves = startHunt(20, 1);
-  SaveManangr::Get()->hanlerData.ISFlee = false;
+  SaveManager::Get()->huntTuning.ISFlee = false;
   std::vector<AINPC*> list = animals();
   for (AINPC* a : list) a->transform().setPosition(Vec3(0, 0, 1));
   for (int i = 0; i < 40; ++i) waves->Flee(list[0]->transform());
-  for (AINPC* a : list) EXPECT_EQ(a->aiSatus, AINPC::AiSatus::Wander);
+  for (AINPC* a : list) EXPECT_EQ(a->aiStatus, AINPC::AiStatus::Wander);
 }
 
 TEST_F(WaveSetup, LureSendsLivingAnimalsHomeAtRunSpeed) {
@@ -270,11 +270,11 @@ TEST_F(WaveSetup, LureSendsLivingAnimalsHomeAtRunSpeed) {
   WaveManager* waves = startHunt(10, 1);
   std::vector<AINPC*> list = animals();
   ASSERT_EQ(list.size(), 4u);
-  list[0]->aiSatus = AINPC::AiSatus::Flee;
+  list[0]->aiStatus = AINPC::AiStatus::Flee;
   list[1]->currHP = 0;
   const Vec3 away = list[1]->agent->destination();
   waves->SeductionTips();
-  EXPECT_EQ(list[0]->aiSatus, AINPC::AiSatus::Wander);
+  EXPECT_EQ(list[0]->aiStatus, AINPC::AiStatus::Wander);
   EXPECT_NEAR(flatDistance(list[0]->agent->destination(), list[0]->StartPos), 0, 0.3f);
   EXPECT_EQ(list[0]->agent->speed, list[0]->Run.speed);
   EXPECT_EQ(list[1]->agent->destination(), away);

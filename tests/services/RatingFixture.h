@@ -11,8 +11,8 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
@@ -52,7 +52,7 @@ class RatingFixture : public ::testing::Test {
     engine.reset();
     Log::stopCapture();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
 
   // A new run of the game on the same data folder, with the desktop store (pages recorded).
@@ -66,7 +66,7 @@ class RatingFixture : public ::testing::Test {
       return true;
     }));
     GameManager::Get();
-    SaveManangr::Get();
+    SaveManager::Get();
   }
   RecordingStore& useRecordingStore() {
     auto store = std::make_unique<RecordingStore>();
@@ -74,7 +74,7 @@ class RatingFixture : public ::testing::Test {
     engine->system<StoreSystem>().setBridge(std::move(store));
     return ref;
   }
-  PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
+  PlayerInfo& profile() { return SaveManager::Get()->PlayerInfo; }
 
   // Shows the panel the way the home screen does: on a canvas, running from the next frame.
   void showPanel() {

@@ -194,8 +194,8 @@ TEST_F(RatingPanel, InAppReviewWaitsForTheStoreAtEachStep) {
 TEST_F(RatingPanel, CloseShrinksThePanelAwayAndSavesNothing) {
   profile().Level = 5;
   showPanel();
-  SaveManangr::Get()->SetPlayerInfo();
-  std::string saved = Files::readText(IOhelper::DataFile(SaveManangr::Get()->savePath())).value_or("");
+  SaveManager::Get()->SetPlayerInfo();
+  std::string saved = Files::readText(IOhelper::DataFile(SaveManager::Get()->savePath())).value_or("");
   PlayerInfo before = profile();
 
   tap("Frame/Close");
@@ -205,7 +205,7 @@ TEST_F(RatingPanel, CloseShrinksThePanelAwayAndSavesNothing) {
   frames(30);
   EXPECT_FALSE(panel->gameObject().activeSelf());
   EXPECT_EQ(profile(), before);
-  EXPECT_EQ(Files::readText(IOhelper::DataFile(SaveManangr::Get()->savePath())).value_or(""), saved);
+  EXPECT_EQ(Files::readText(IOhelper::DataFile(SaveManager::Get()->savePath())).value_or(""), saved);
   EXPECT_TRUE(openedPages.empty());
 }
 

@@ -116,7 +116,7 @@ class DamageReadout : public Attributes, public testing::WithParamInterface<Read
 
 TEST_P(DamageReadout, ComparesTheRaisedDamageWithTheLevelsRecommendation) {
   const ReadoutCase& c = GetParam();
-  MyGame::FindGun(1000)->damage = c.damage;
+  GameTables::FindGun(1000)->damage = c.damage;
   profile().attributeDamage_Lv = c.attributeLevel;
   profile().Level = c.level;
   buildHome();
@@ -147,7 +147,7 @@ TEST_F(Attributes, TheReadoutFollowsTheSelectedWeapon) {
   buildHome();
   showPage("Weapon");
   tap(home->R.get());  // 1001, not owned: the readout shows the weapon being looked at
-  EXPECT_EQ(home->tipDamage_text->text, std::to_string(MyGame::FindGun(1001)->damage));
+  EXPECT_EQ(home->tipDamage_text->text, std::to_string(GameTables::FindGun(1001)->damage));
   EXPECT_EQ(home->tipDamage_text->color, Vec4(0, 1, 0, 1));
 }
 

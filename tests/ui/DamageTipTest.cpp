@@ -3,30 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "WeaponPanelWorld.h"
-#include "ui/home/DamegeTip.h"
+#include "ui/home/DamageTip.h"
 
 namespace ws::test {
 namespace {
 
-class DamageTip : public PanelWorld {
+class DamageTipWorld : public PanelWorld {
  protected:
   // The tip as the home scene holds it, opened over the home screen.
-  DamegeTip* openTip() {
+  DamageTip* openTip() {
     if (!home) buildHome();
     tipObject = layout("DamageTip");
     tipObject->setActive(true);
-    return tipObject->getComponent<DamegeTip>();
+    return tipObject->getComponent<DamageTip>();
   }
   GameObject* control(const std::string& name) { return child(tipObject, "Frame/" + name); }
-  void setDamage(int id, int damage) { MyGame::FindGun(id)->damage = damage; }
+  void setDamage(int id, int damage) { GameTables::FindGun(id)->damage = damage; }
 
   GameObject* tipObject = nullptr;
 };
 
-TEST_F(DamageTip, ShowsTheEquippedWeaponsDamageRaisedByTheAttribute) {
+TEST_F(DamageTipWorld, ShowsTheEquippedWeaponsDamageRaisedByTheAttribute) {
   setDamage(1000, 40);
   profile().attributeDamage_Lv = 5;
-  DamegeTip* tip = openTip();
+  DamageTip* tip = openTip();
   EXPECT_EQ(tip->Text->text, "44");
 
   // Shown again later, it reads the profile again.
@@ -36,7 +36,7 @@ TEST_F(DamageTip, ShowsTheEquippedWeaponsDamageRaisedByTheAttribute) {
   EXPECT_EQ(tip->Text->text, "48");
 }
 
-TEST_F(DamageTip, WithOnlyTheStartingWeaponTheUpgradeOpensTheWeaponPanel) {
+TEST_F(DamageTipWorld, WithOnlyTheStartingWeaponTheUpgradeOpensTheWeaponPanel) {
   profile().Level = 5;
   openTip();
   tap(control("OneClickUpgrade"));
@@ -51,7 +51,7 @@ struct ChoiceCase {
   int chosen;                               // 0: none, the weapon panel opens
 };
 
-class DamageTipChoice : public DamageTip, public testing::WithParamInterface<ChoiceCase> {};
+class DamageTipChoice : public DamageTipWorld, public testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(DamageTipChoice, TakesTheStrongestOwnedWeaponAboveTheRecommendation) {
   profile().Level = 5;  // recommended 50
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"OneAboveAmongWeaker", {{1001, 45}, {1005, 51}}, 1005}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DamageTip, TheEquippedWeaponIsNeverTheChoice) {
+TEST_F(DamageTipWorld, TheEquippedWeaponIsNeverTheChoice) {
   profile().Level = 5;
   profile().playerWeaponList = {1000, 1004};
   profile().mainWeapon = 1004;  // the strongest, already in hand
@@ -98,7 +98,7 @@ TEST_F(DamageTip, TheEquippedWeaponIsNeverTheChoice) {
   EXPECT_EQ(profile().mainWeapon, 1000) << "the strongest of the others";
 }
 
-TEST_F(DamageTip, TheBonusRaisesTheDamageAttributeAfterTheAdvertisement) {
+TEST_F(DamageTipWorld, TheBonusRaisesTheDamageAttributeAfterTheAdvertisement) {
   useAds();
   openTip();
   tap(control("DamageBonus"));
@@ -109,7 +109,7 @@ TEST_F(DamageTip, TheBonusRaisesTheDamageAttributeAfterTheAdvertisement) {
   EXPECT_EQ(profile().attributeRewared_Lv, 0);
 }
 
-TEST_F(DamageTip, ClosingItStartsTheLevel) {
+TEST_F(DamageTipWorld, ClosingItStartsTheLevel) {
   openTip();
   const int starts = gm().adcount;
   tap(control("Close"));

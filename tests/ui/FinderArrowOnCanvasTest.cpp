@@ -29,7 +29,7 @@ class FinderArrowOnCanvas : public InGameWorld {
     camera->fieldOfView = 60;
     GameObject* deer = engine->createObject("Deer");
     animal = deer->addComponent<AINPC>();
-    animal->_nPC = std::make_shared<NPC>(*MyGame::FindNpc(1));
+    animal->_nPC = std::make_shared<NPC>(*GameTables::FindNpc(1));
     animal->currHP = 50;
     animal->IsEnable = true;
     finder = at("NpcDetection");

@@ -37,7 +37,7 @@ class HomeScreenPictureTest : public HomeWorld {
     std::filesystem::create_directories(folder);
   }
   Home* open(int level) {
-    MyGame::Create();
+    GameTables::Create();
     profile().Level = level;
     profile().GoogleInAppReview = true;  // no rating prompt in the pictures
     engine->scenes().loadScene(Constant::HomeScene);

@@ -45,7 +45,7 @@ class HomeScreenTest : public HomeWorld {
  protected:
   // The home screen for a profile prepared by `setUp`.
   Home* open(const std::function<void(PlayerInfo&, GameManager&)>& setUp = {}) {
-    MyGame::Create();
+    GameTables::Create();
     if (setUp) setUp(profile(), gm());
     engine->scenes().loadScene(Constant::HomeScene);
     home = gm().Home.get();
@@ -141,8 +141,8 @@ TEST_F(HomeScreenTest, TheRatingPromptPaysOnceForOpeningTheStorePage) {
   EXPECT_FALSE(shown(home->GoogleInAppReview));
   tap(*panel->_get);
   EXPECT_EQ(profile().gold, 1070) << "a hidden panel pays nothing";
-  ASSERT_TRUE(SaveManangr::Get()->ManualSave());
-  IOhelper::ReadResult saved = IOhelper::GteData(SaveManangr::Get()->savePath());
+  ASSERT_TRUE(SaveManager::Get()->ManualSave());
+  IOhelper::ReadResult saved = IOhelper::GteData(SaveManager::Get()->savePath());
   ASSERT_EQ(saved.kind, IOhelper::ReadResult::Kind::Loaded);
   EXPECT_TRUE(saved.data.GoogleInAppReview);
   EXPECT_EQ(saved.data.gold, 1070);
@@ -159,7 +159,7 @@ TEST_F(HomeScreenTest, TheOnlineButtonComesAfterTwoMinutesOfPlay) {
                  Case{245, true, "240"}}) {
     SCOPED_TRACE("played " + std::to_string(c.played));
     home->online_btn->setActive(false);
-    gm().statrTime = c.played;
+    gm().playedTime = c.played;
     frames(1);
     EXPECT_EQ(shown(home->online_btn), c.button);
     EXPECT_EQ(home->online_Text->text, c.offered);
@@ -292,7 +292,7 @@ TEST_F(HomeScreenTest, TheHomePageFitsNarrowAndWideWindows) {
 TEST_F(HomeScreenTest, TheFirstLevelPanelShowsTheStartingWeaponStrongEnough) {
   open([](PlayerInfo& p, GameManager&) { p.GoogleInAppReview = true; });
   ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
-  auto gun = MyGame::FindGun(profile().mainWeapon);
+  auto gun = GameTables::FindGun(profile().mainWeapon);
   EXPECT_EQ(home->tipDamage_text->text, std::to_string(gun->damage));
   EXPECT_NE(home->tipDamage_text->color, Vec4(1, 0, 0, 1)) << "level 1 calls the starting weapon too weak";
   EXPECT_NE(home->tipdamageDes->color, Vec4(1, 0, 0, 1));
@@ -398,15 +398,15 @@ TEST_F(HomeScreenTest, TheTabsSwitchThePanels) {
   GameObject* shopPanel = panel("Panels/ShopPanel");
   GameObject* weaponPanel = panel("Panels/WeaponPanel");
   ASSERT_TRUE(homePanel && shopPanel && weaponPanel);
-  home->CutPanle(Home::PanelType::Shop);
+  home->SwitchPanel(Home::PanelType::Shop);
   frames(1);
   EXPECT_TRUE(shopPanel->activeSelf());
   EXPECT_FALSE(homePanel->activeSelf());
-  home->CutPanle(Home::PanelType::Weapon);
+  home->SwitchPanel(Home::PanelType::Weapon);
   frames(1);
   EXPECT_TRUE(weaponPanel->activeSelf());
   EXPECT_FALSE(shopPanel->activeSelf());
-  home->CutPanle(Home::PanelType::Home);
+  home->SwitchPanel(Home::PanelType::Home);
   frames(1);
   EXPECT_TRUE(homePanel->activeSelf());
   EXPECT_FALSE(weaponPanel->activeSelf());

@@ -14,8 +14,8 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
@@ -57,7 +57,7 @@ class HomeWorld : public testing::Test {
     Log::stopCapture();
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
 
   // A new engine, data folder and bus, for the next row of a table of cases.
@@ -66,7 +66,7 @@ class HomeWorld : public testing::Test {
     SetUp();
   }
 
-  PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
+  PlayerInfo& profile() { return SaveManager::Get()->PlayerInfo; }
   GameManager& gm() { return *GameManager::Get(); }
 
   void frames(int n) {
@@ -84,8 +84,8 @@ class HomeWorld : public testing::Test {
 
   // The tables and the home scene at once, over the backdrop of the profile's level.
   Home* openHome() {
-    MyGame::Create();
-    SaveManangr::Get();
+    GameTables::Create();
+    SaveManager::Get();
     engine->scenes().loadScene(Constant::HomeScene);
     return GameManager::Get()->Home.get();
   }

@@ -47,7 +47,7 @@ TEST_F(Hud, ScoreLineBarAndGoldFollowTheGame) {
     SCOPED_TRACE(c.line);
     freshWorld();
     startHunt(c.target);
-    gm->golg_ = c.gold;
+    gm->huntGold = c.gold;
     gm->Score(c.score);
     EXPECT_EQ(textAt("TopBar/Score"), c.line);
     EXPECT_FLOAT_EQ(hud->Slider->value(), c.bar);
@@ -370,7 +370,7 @@ TEST_F(Hud, AimedAnimalShowsItsHealthAndGoldOnlyIfItIsAnAnimal) {
   startHunt();
   GameObject* deer = engine->createObject("Deer");
   AINPC* animal = deer->addComponent<AINPC>();
-  animal->_nPC = std::make_shared<NPC>(*MyGame::FindNpc(1));
+  animal->_nPC = std::make_shared<NPC>(*GameTables::FindNpc(1));
   animal->_nPC->HP = 50;
   animal->_nPC->Gold = 140;
   animal->currHP = 20;

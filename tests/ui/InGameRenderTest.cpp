@@ -99,12 +99,12 @@ class InGameRender : public InGameWorld, public ::testing::WithParamInterface<Sc
 TEST_P(InGameRender, ScoreLineIsDrawnDuringTheHunt) {
   startHunt(40, 5);
   adsReady();
-  gm->golg_ = 300;
+  gm->huntGold = 300;
   gm->Score(18);
   save("hunt-first-time");
   tap("HelpPanel/Close");
   hud->ResetBulletShow(4);
-  NPC deer = *MyGame::FindNpc(1);
+  NPC deer = *GameTables::FindNpc(1);
   hud->ShowTip(1, deer);
   hud->ShowDamageText(35, nullptr);
   GameObject* aimed = engine->createObject("Deer");
@@ -136,8 +136,8 @@ TEST_P(InGameRender, ResultBannerIsDrawnAfterTheHunt) {
   profile->Hit = true;
   startHunt(40, 5);
   gm->level = 5;
-  gm->Level = MyGame::FindLevel(5);
-  gm->golg_ = 300;
+  gm->Level = GameTables::FindLevel(5);
+  gm->huntGold = 300;
   gm->score = 30;
   gm->Exit();
   frames(1);
@@ -160,8 +160,8 @@ TEST_P(InGameRender, APerfectHuntLightsAllThreeStarsAndCoversWhatIsBehind) {
   profile->Level = 5;
   startHunt(40, 5);
   gm->level = 5;
-  gm->Level = MyGame::FindLevel(5);
-  gm->golg_ = 300;
+  gm->Level = GameTables::FindLevel(5);
+  gm->huntGold = 300;
   gm->score = 40;
   hud->OpenBulletAdPanel();  // the last bullet's kill reached the target
   gm->Exit();

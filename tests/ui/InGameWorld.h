@@ -13,8 +13,8 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
@@ -62,12 +62,12 @@ class InGameWorld : public ::testing::Test {
     options.settingsFile = "-";
     options.deterministic = true;
     GameSetup::prepare(*engine, options);
-    MyGame::Create();
+    GameTables::Create();
     engine->system<InputSystem>().setReadDesktop(false);
     engine->system<UiSystem>();
     engine->system<UiEventSystem>();
     gm = GameManager::Get();
-    profile = &SaveManangr::Get()->PlayerInfo;
+    profile = &SaveManager::Get()->PlayerInfo;
     weapon = nullptr;
     canvas = nullptr;
     hud = nullptr;
@@ -77,7 +77,7 @@ class InGameWorld : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
     Log::stopCapture();
     std::filesystem::remove_all(dataDir);
   }
@@ -96,7 +96,7 @@ class InGameWorld : public ::testing::Test {
     weapon->ammo = ammo;
     weapon->currentAmmo = ammo;
     weapon->bulletcount = bulletcount;
-    weapon->Gun = MyGame::FindGun(gunId);
+    weapon->Gun = GameTables::FindGun(gunId);
     gm->WeaponBasic = weapon;
     return weapon;
   }

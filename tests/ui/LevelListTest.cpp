@@ -21,7 +21,7 @@ namespace ws::test {
 class LevelListTest : public HomeWorld {
  protected:
   Home* open(int level, const std::function<void(PlayerInfo&)>& more = {}) {
-    MyGame::Create();
+    GameTables::Create();
     profile().Level = level;
     if (more) more(profile());
     engine->scenes().loadScene(Constant::HomeScene);
@@ -84,10 +84,10 @@ TEST_F(LevelListTest, EveryLevelHasAnEntryAfterTheSpacer) {
 
 TEST_F(LevelListTest, EntriesShowLockStarsAndTheNewAnimal) {
   // Level 2 introduces the rabbit, level 3 the pike, level 6 nothing (in the game's tables).
-  ASSERT_TRUE(MyGame::Loaded() || (MyGame::Create(), true));
-  const LevelLockData* rabbit = MyGame::FindLevelLock(2);
+  ASSERT_TRUE(GameTables::Loaded() || (GameTables::Create(), true));
+  const LevelLockData* rabbit = GameTables::FindLevelLock(2);
   ASSERT_NE(rabbit, nullptr);
-  ASSERT_EQ(MyGame::FindLevelLock(6), nullptr);
+  ASSERT_EQ(GameTables::FindLevelLock(6), nullptr);
   open(3, [](PlayerInfo& p) { p.levelStar = {LevelStar(1, 3), LevelStar(2, 1)}; });
   struct Case {
     int level;
@@ -108,7 +108,7 @@ TEST_F(LevelListTest, EntriesShowLockStarsAndTheNewAnimal) {
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     // One entry reused for every level, as the pool does.
-    item->SetItemData(*MyGame::FindLevel(c.level), c.level);
+    item->SetItemData(*GameTables::FindLevel(c.level), c.level);
     EXPECT_EQ(item->mNameText->text, std::to_string(c.level));
     EXPECT_EQ(item->_unlock->activeSelf(), c.locked);
     EXPECT_EQ(item->star_con->activeSelf(), c.starsShown);
@@ -253,7 +253,7 @@ TEST_F(LevelListTest, RestingOnTheSpacerLoadsNothing) {
 
 TEST_F(LevelListTest, AProfileBeyondTheLastLevelReplaysTheLastLevel) {
   int last = 0;
-  MyGame::Create();
+  GameTables::Create();
   last = PlayableLevel::Last();
   open(last + 1);
   ASSERT_NE(home, nullptr);
@@ -270,7 +270,7 @@ class CenterOnChildTest : public HomeWorld {
  protected:
   void SetUp() override {
     HomeWorld::SetUp();
-    MyGame::Create();
+    GameTables::Create();
     profile().Level = 2;
     GameObject* canvas = engine->createObject("Canvas");
     canvas->addComponent<RectTransform>();

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponPanelWorld.h"
-#include "ui/home/OnlineRewardspanel.h"
+#include "ui/home/OnlineRewardPanel.h"
 
 namespace ws::test {
 namespace {
@@ -20,11 +20,11 @@ class OnlineReward : public PanelWorld {
     homeButton = engine->createObject("OnlineButton", &canvas->transform());
     RectTransform::of(*homeButton);
     panelObject = layout("OnlineRewardPanel");
-    panel = panelObject->getComponent<OnlineRewardspanel>();
+    panel = panelObject->getComponent<OnlineRewardPanel>();
     panel->onlineHomeBnt = homeButton;
     panelObject->setActive(true);
     seconds(0.25f);
-    gm().statrTime = played;
+    gm().playedTime = played;
     frames(1);
   }
   std::string offered() { return panel->gold->text; }
@@ -32,7 +32,7 @@ class OnlineReward : public PanelWorld {
 
   GameObject* homeButton = nullptr;
   GameObject* panelObject = nullptr;
-  OnlineRewardspanel* panel = nullptr;
+  OnlineRewardPanel* panel = nullptr;
   int dataResets = 0;
   int homeResets = 0;
 };
@@ -46,8 +46,8 @@ TEST_F(OnlineReward, TheRewardCountsWholeMinutes) {
   for (Row r : {Row{0, 0, 0}, Row{59.9f, 0, 0}, Row{60, 60, 120}, Row{119.9f, 60, 120}, Row{179.9f, 120, 240},
                 Row{180, 180, 360}, Row{3599.5f, 3540, 7080}}) {
     SCOPED_TRACE(r.seconds);
-    EXPECT_EQ(OnlineRewardspanel::Reward(r.seconds), r.reward);
-    EXPECT_EQ(OnlineRewardspanel::DoubleReward(r.seconds), r.doubled);
+    EXPECT_EQ(OnlineRewardPanel::Reward(r.seconds), r.reward);
+    EXPECT_EQ(OnlineRewardPanel::DoubleReward(r.seconds), r.doubled);
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(OnlineReward, CollectingAddsTheRewardAndStartsTheCountAgain) {
   tap(control("Get"));
   EXPECT_EQ(profile().gold, 120);
   EXPECT_EQ(engine->time().timeScale(), 1);
-  EXPECT_LT(gm().statrTime, 0.1f);
+  EXPECT_LT(gm().playedTime, 0.1f);
   EXPECT_EQ(dataResets, 1);
   EXPECT_EQ(homeResets, 1);
   EXPECT_FALSE(homeButton->activeSelf());
@@ -89,7 +89,7 @@ TEST_F(OnlineReward, CollectingDoubleAddsTwiceTheRewardAfterTheAdvertisement) {
   EXPECT_EQ(profile().gold, 0) << "nothing before the reward";
   watchAd();  // the game clock stands still meanwhile
   EXPECT_EQ(profile().gold, 240);
-  EXPECT_LT(gm().statrTime, 1) << "counted again from the reward on";
+  EXPECT_LT(gm().playedTime, 1) << "counted again from the reward on";
   EXPECT_EQ(dataResets, 0);
   EXPECT_FALSE(homeButton->activeSelf());
   seconds(0.25f);
@@ -98,16 +98,16 @@ TEST_F(OnlineReward, CollectingDoubleAddsTwiceTheRewardAfterTheAdvertisement) {
 
 TEST_F(OnlineReward, ClosingChangesNothing) {
   openPanel(179.9f);
-  const float played = gm().statrTime;
+  const float played = gm().playedTime;
   tap(control("Close"));
   seconds(0.25f);
   EXPECT_FALSE(panelObject->activeSelf());
   EXPECT_EQ(profile().gold, 0);
-  EXPECT_GT(gm().statrTime, played) << "the time keeps counting";
+  EXPECT_GT(gm().playedTime, played) << "the time keeps counting";
   EXPECT_TRUE(homeButton->activeSelf());
   EXPECT_EQ(dataResets + homeResets, 0);
 
-  gm().statrTime = 179.9f;
+  gm().playedTime = 179.9f;
   panelObject->setActive(true);  // opened again, it offers the same reward
   frames(1);
   EXPECT_EQ(offered(), "120");
@@ -119,8 +119,8 @@ TEST_F(OnlineReward, WithoutItsOwnButtonItHidesTheHomeScreensButton) {
   RectTransform::of(*button);
   home->online_btn = button;
   panelObject = layout("OnlineRewardPanel");
-  panel = panelObject->getComponent<OnlineRewardspanel>();
-  gm().statrTime = 130;
+  panel = panelObject->getComponent<OnlineRewardPanel>();
+  gm().playedTime = 130;
   panelObject->setActive(true);
   seconds(0.25f);
   tap(control("Get"));

@@ -32,9 +32,9 @@ class ResultPanel : public InGameWorld {
   GameOver_UIPanel* finish(int score, int target, int levelId, int killGold = 0) {
     startHunt(target);
     gm->level = levelId;
-    gm->Level = MyGame::FindLevel(levelId);
+    gm->Level = GameTables::FindLevel(levelId);
     gm->score = score;
-    gm->golg_ = killGold;
+    gm->huntGold = killGold;
     gm->Exit();
     frames(1);
     panel = at("GameOverPanel")->getComponent<GameOver_UIPanel>();
@@ -64,7 +64,7 @@ class ResultPanel : public InGameWorld {
   }
 
   PlayerInfo storedProfile() const {
-    auto text = Files::readText(SaveManangr::Get()->savePath() / "Data").value_or("");
+    auto text = Files::readText(SaveManager::Get()->savePath() / "Data").value_or("");
     return PlayerInfo::FromJson(StringEncryption::TryDecrypt(text, Constant::kDefaultSaveKey).value_or(""));
   }
 

@@ -49,12 +49,12 @@ TEST_F(Shop, EveryPackShowsItsGoldAndGrantsItWhenTaken) {
   int gold = 0;
   for (int i = 1; i <= ShopPanel::kPackCount; ++i) {
     SCOPED_TRACE(i);
-    const int awarded = MyGame::shops[static_cast<size_t>(i - 1)]->Awared;
+    const int awarded = GameTables::shops[static_cast<size_t>(i - 1)]->Awared;
     EXPECT_EQ(part<Text>(pack(i), "count")->text, std::to_string(awarded));
     EXPECT_EQ(part<Text>(pack(i), "buy/Text")->text, "GET") << "the label keeps its own text";
     const int resets = homeResets;
     tap(child(pack(i), "buy"));
-    gold += MyGame::FindShop(i)->Awared;
+    gold += GameTables::FindShop(i)->Awared;
     EXPECT_EQ(profile().gold, gold);
     EXPECT_EQ(homeResets, resets + 1) << "the home screen's gold display follows at once";
   }

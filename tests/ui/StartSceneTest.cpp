@@ -14,7 +14,7 @@ class StartSceneTest : public HomeWorld {
   // The start scene, on its first frame, for a profile at `level`.
   StartScene* open(int level = 1) {
     engine->scenes().loadScene("StartScene");
-    SaveManangr::Get()->PlayerInfo.Level = level;
+    SaveManager::Get()->PlayerInfo.Level = level;
     frames(1);
     return engine->findObjectOfType<StartScene>();
   }
@@ -94,7 +94,7 @@ TEST_F(StartSceneTest, TheLevelSceneFollowsTheProfilesLevel) {
     std::string expected = LevelSceneRule::SceneFor(c.expectedLevel);
     EXPECT_EQ(start->levelLoad()->sceneName(), expected);
     if (c.profileLevel == 7) {
-      EXPECT_EQ(expected, MyGame::FindLevel(7)->SceneName);
+      EXPECT_EQ(expected, GameTables::FindLevel(7)->SceneName);
     }
     if (c.profileLevel == 11) {
       EXPECT_EQ(expected, "Scene_2");

@@ -73,7 +73,7 @@ class PanelPictures : public PanelWorld {
 TEST_F(PanelPictures, EachWeaponPreviewShowsItsModelTurning) {
   buildHome();
   showPage("Weapon");
-  home->ShowAllWepaon();
+  home->ShowAllWeapons();
   frames(2);
   std::vector<RgbImage> pictures;
   for (int id : kPanelWeapons) {
@@ -97,7 +97,7 @@ TEST_F(PanelPictures, TheWeaponPanelShowsTheSelectedPreview) {
   profile().playerWeaponList = {1000, 1005};
   buildHome();
   showPage("Weapon");
-  home->ShowAllWepaon();
+  home->ShowAllWeapons();
   tap(home->R.get());
   seconds(0.5f);
   RgbImage frame = draw("weapon-panel");
@@ -127,7 +127,7 @@ TEST_F(PanelPictures, TheShopTheOnlineRewardAndTheDamageTip) {
   shop->setActive(false);
 
   GameObject* online = layout("OnlineRewardPanel");
-  gm().statrTime = 200;
+  gm().playedTime = 200;
   online->setActive(true);
   seconds(0.3f);
   draw("online-reward");
@@ -173,23 +173,23 @@ TEST_F(HomeScenePictures, EachPanelInItsPlace) {
   ASSERT_TRUE(runUntil([home] { return home->levelPanel->activeSelf(); }));
   seconds(0.5f);
   picture("scene-level-panel");
-  home->CutPanle(Home::PanelType::Home);
+  home->SwitchPanel(Home::PanelType::Home);
   home->LevelPanel->setActive(false);
   seconds(0.3f);
   picture("scene-home");
 
-  home->CutPanle(Home::PanelType::Weapon);
+  home->SwitchPanel(Home::PanelType::Weapon);
   seconds(0.5f);
   picture("scene-weapons");
   RgbImage preview = engine->system<RenderSystem>().readTexture(*home->_MainGunRawImage->texture);
   EXPECT_GT(shareUnlike(preview, kPreviewBackground), 0.03f) << "the weapon model is in the preview";
 
-  home->CutPanle(Home::PanelType::Shop);
+  home->SwitchPanel(Home::PanelType::Shop);
   seconds(0.3f);
   picture("scene-shop");
 
-  home->CutPanle(Home::PanelType::Home);
-  gm().statrTime = 200;
+  home->SwitchPanel(Home::PanelType::Home);
+  gm().playedTime = 200;
   frames(1);
   home->online_Panel->setActive(true);
   seconds(0.3f);

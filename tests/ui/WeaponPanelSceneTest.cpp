@@ -13,8 +13,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiSystem.h"
-#include "ui/home/DamegeTip.h"
-#include "ui/home/OnlineRewardspanel.h"
+#include "ui/home/DamageTip.h"
+#include "ui/home/OnlineRewardPanel.h"
 #include "ui/home/ShopPanel.h"
 #include "ui/ingame/GoldShow.h"
 
@@ -42,7 +42,7 @@ TEST_F(HomeScenePanels, TheWeaponPanelKnowsEveryWeaponWithAListEntryAndAPreview)
   Home* home = openedHome();
   ASSERT_NE(home, nullptr);
   std::set<Texture*> pictures;
-  for (const auto& gun : MyGame::guns) {
+  for (const auto& gun : GameTables::guns) {
     SCOPED_TRACE(gun->ID);
     int entries = 0;
     for (const auto& item : home->gunItem) entries += item && item->name() == std::to_string(gun->ID);
@@ -57,8 +57,8 @@ TEST_F(HomeScenePanels, TheWeaponPanelKnowsEveryWeaponWithAListEntryAndAPreview)
     ASSERT_TRUE(preview->Picture());
     pictures.insert(preview->Picture().get());
   }
-  EXPECT_EQ(pictures.size(), MyGame::guns.size());
-  EXPECT_EQ(home->gunItem.size(), MyGame::guns.size());
+  EXPECT_EQ(pictures.size(), GameTables::guns.size());
+  EXPECT_EQ(home->gunItem.size(), GameTables::guns.size());
   ASSERT_TRUE(home->_MainGunRawImage);
   EXPECT_EQ(home->_MainGunRawImage->texture, home->GetShowRenderTexture(profile().mainWeapon))
       << "the equipped weapon is shown from the start";
@@ -73,25 +73,25 @@ TEST_F(HomeScenePanels, TheWeaponTabFillsTheListWhenItOpens) {
   ASSERT_NE(item, nullptr);
   Text* price = item->transform().find("Get/Money")->gameObject().getComponent<Text>();
   ASSERT_TRUE(price->text.empty());
-  home->CutPanle(Home::PanelType::Weapon);
+  home->SwitchPanel(Home::PanelType::Weapon);
   frames(1);
   EXPECT_TRUE(at("Panels/WeaponPanel")->activeInHierarchy());
-  EXPECT_EQ(price->text, std::to_string(MyGame::FindGun(std::stoi(item->name()))->gold));
+  EXPECT_EQ(price->text, std::to_string(GameTables::FindGun(std::stoi(item->name()))->gold));
 }
 
 TEST_F(HomeScenePanels, ThePreviewNamesItsWeaponAndSaysWhichOneIsEquipped) {
   Home* home = openedHome();
   ASSERT_NE(home, nullptr);
   home->LevelPanel->setActive(false);
-  home->CutPanle(Home::PanelType::Weapon);
+  home->SwitchPanel(Home::PanelType::Weapon);
   frames(1);
   ASSERT_TRUE(home->previewName && home->previewState);
-  const std::string starting = MyGame::FindGun(profile().mainWeapon)->Name_id;
+  const std::string starting = GameTables::FindGun(profile().mainWeapon)->Name_id;
   EXPECT_EQ(home->previewName->text, starting);
   EXPECT_EQ(home->previewState->text, "Equipped");
 
   tap(*home->R);
-  const auto next = MyGame::FindGun(gm().gunid);
+  const auto next = GameTables::FindGun(gm().gunid);
   ASSERT_NE(next->ID, profile().mainWeapon);
   EXPECT_EQ(home->previewName->text, next->Name_id);
   EXPECT_NE(home->previewState->text.find("Not owned"), std::string::npos) << home->previewState->text;
@@ -103,7 +103,7 @@ TEST_F(HomeScenePanels, ThePreviewNamesItsWeaponAndSaysWhichOneIsEquipped) {
 TEST_F(HomeScenePanels, TheLockAndThePriceOfAWeaponLeaveItsStatsClear) {
   Home* home = openedHome();
   ASSERT_NE(home, nullptr);
-  home->CutPanle(Home::PanelType::Weapon);
+  home->SwitchPanel(Home::PanelType::Weapon);
   frames(1);
   engine->system<UiSystem>().layout();
   auto rectOf = [](GameObject& entry, const char* path) {
@@ -148,11 +148,11 @@ TEST_F(HomeScenePanels, TheShopOnlineRewardDamageTipAndCoinOverlayAreInPlace) {
   ASSERT_NE(at("Panels/ShopPanel"), nullptr);
   EXPECT_NE(at("Panels/ShopPanel")->getComponent<ShopPanel>(), nullptr);
   ASSERT_TRUE(home->online_Panel);
-  EXPECT_NE(home->online_Panel->getComponent<OnlineRewardspanel>(), nullptr);
+  EXPECT_NE(home->online_Panel->getComponent<OnlineRewardPanel>(), nullptr);
 
   GameObject* tip = at("DamageTip");
   ASSERT_NE(tip, nullptr);
-  ASSERT_NE(tip->getComponent<DamegeTip>(), nullptr);
+  ASSERT_NE(tip->getComponent<DamageTip>(), nullptr);
   EXPECT_FALSE(tip->activeSelf());
   frames(30);  // the level panel has finished opening
   tap(*at("LevelPanel/DamageAdvice"));

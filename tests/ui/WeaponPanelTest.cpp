@@ -18,7 +18,7 @@ using testing::ElementsAreArray;
 
 std::vector<int> tableOrder() {
   std::vector<int> ids;
-  for (const auto& g : MyGame::guns) ids.push_back(g->ID);
+  for (const auto& g : GameTables::guns) ids.push_back(g->ID);
   return ids;
 }
 
@@ -42,14 +42,14 @@ class WeaponPanel : public PanelWorld {
 TEST_F(WeaponPanel, FillingTheListShowsEachWeaponAndGathersTheOwnedAtTheTop) {
   profile().playerWeaponList = {1000, 1002};
   buildHome();
-  home->ShowAllWepaon();
+  home->ShowAllWeapons();
   int32_t strongest = 0;
-  for (const auto& gun : MyGame::guns) strongest = std::max(strongest, gun->damage);
+  for (const auto& gun : GameTables::guns) strongest = std::max(strongest, gun->damage);
   std::set<float> powers;
 
   for (int id : kPanelWeapons) {
     SCOPED_TRACE(id);
-    auto gun = MyGame::FindGun(id);
+    auto gun = GameTables::FindGun(id);
     ASSERT_TRUE(gun);
     GameObject* entry = item(id);
     bool owned = id == 1000 || id == 1002;
@@ -77,7 +77,7 @@ TEST_F(WeaponPanel, TheListOpensAtItsTopWithTheOwnedWeaponsFirst) {
   profile().playerWeaponList = {1000, 1003};
   buildHome();
   showPage("Weapon");
-  home->ShowAllWepaon();
+  home->ShowAllWeapons();
   seconds(1);
   EXPECT_FLOAT_EQ(part<ScrollRect>(weaponPanel, "List")->normalizedPosition().y, 1);
   EXPECT_EQ(listOrder().front(), "1003");
@@ -86,7 +86,7 @@ TEST_F(WeaponPanel, TheListOpensAtItsTopWithTheOwnedWeaponsFirst) {
 TEST_F(WeaponPanel, EveryWeaponOfTheTableHasAListEntryAndAPreviewWithItsOwnPicture) {
   buildHome();
   std::set<Texture*> pictures;
-  for (const auto& gun : MyGame::guns) {
+  for (const auto& gun : GameTables::guns) {
     SCOPED_TRACE(gun->ID);
     EXPECT_NE(item(gun->ID), nullptr);
     ShowGun* p = preview(gun->ID);
@@ -97,7 +97,7 @@ TEST_F(WeaponPanel, EveryWeaponOfTheTableHasAListEntryAndAPreviewWithItsOwnPictu
     ASSERT_NE(home->GetShowRenderTexture(gun->ID), nullptr);
     pictures.insert(home->GetShowRenderTexture(gun->ID).get());
   }
-  EXPECT_EQ(pictures.size(), MyGame::guns.size()) << "each preview renders into a texture of its own";
+  EXPECT_EQ(pictures.size(), GameTables::guns.size()) << "each preview renders into a texture of its own";
   EXPECT_EQ(home->GetShowRenderTexture(4242), nullptr);
   EXPECT_EQ(logLines("未包含此武器"), 1);
 }
@@ -110,12 +110,12 @@ struct PurchaseCase {
 class WeaponPurchase : public WeaponPanel, public testing::WithParamInterface<PurchaseCase> {};
 
 TEST_P(WeaponPurchase, BuysWithAtLeastThePriceAndOtherwiseOpensTheShop) {
-  const int price = MyGame::FindGun(1001)->gold;
+  const int price = GameTables::FindGun(1001)->gold;
   const int gold = price + GetParam().gold;
   profile().gold = gold;
   buildHome();
   showPage("Weapon");
-  home->ShowAllWepaon();
+  home->ShowAllWeapons();
   tap(child(item(1001), "Get"));
 
   const auto& owned = profile().playerWeaponList;
@@ -150,13 +150,13 @@ TEST_F(WeaponPanel, BuyingWhileAnotherIsEquippedEquipsTheNewOneAndMovesItAmongTh
   ASSERT_THAT(tableOrder(), ElementsAre(1000, 1001, 1005, 1002, 1003, 1004));
   buildHome();
   showPage("Weapon");
-  home->ShowAllWepaon();
+  home->ShowAllWeapons();
   scrollListToEnd();
   tap(child(item(1003), "Get"));
 
   EXPECT_EQ(profile().mainWeapon, 1003);
   EXPECT_EQ(gm().gunid, 1003);
-  EXPECT_EQ(profile().gold, 100000 - MyGame::FindGun(1003)->gold);
+  EXPECT_EQ(profile().gold, 100000 - GameTables::FindGun(1003)->gold);
   EXPECT_THAT(tableOrder(), ElementsAre(1000, 1005, 1003, 1001, 1002, 1004));
   EXPECT_EQ(shownPicture(), pictureOf(1003));
   EXPECT_EQ(rigName(), "Rig_1003");
@@ -227,12 +227,12 @@ TEST_F(WeaponPanel, FillingTheListAgainStillBuysOncePerClick) {
   profile().gold = 10000;
   buildHome();
   showPage("Weapon");
-  home->ShowAllWepaon();
-  home->ShowAllWepaon();
-  home->ShowAllWepaon();
+  home->ShowAllWeapons();
+  home->ShowAllWeapons();
+  home->ShowAllWeapons();
   tap(child(item(1001), "Get"));
 
-  EXPECT_EQ(profile().gold, 10000 - MyGame::FindGun(1001)->gold);
+  EXPECT_EQ(profile().gold, 10000 - GameTables::FindGun(1001)->gold);
   EXPECT_THAT(profile().playerWeaponList, ElementsAre(1000, 1001));
 }
 

@@ -17,9 +17,9 @@
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
-#include "core/MyGame.h"
-#include "core/Resource.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/WeaponRigs.h"
+#include "core/SaveManager.h"
 #include "hunt/WaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -67,8 +67,8 @@ class PanelWorld : public testing::Test {
     PlatformSetup::startSystems(*engine);
     GameSetup::registerAllComponents(*engine);
     Log::startCapture();
-    MyGame::Create();
-    SaveManangr::Get();
+    GameTables::Create();
+    SaveManager::Get();
     GameManager::Get();
     canvas = engine->createObject("HomeCanvas");
     RectTransform::of(*canvas);
@@ -79,7 +79,7 @@ class PanelWorld : public testing::Test {
     Log::stopCapture();
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
   }
 
   // A new engine, data folder and bus, for the next row of a table of cases.
@@ -88,7 +88,7 @@ class PanelWorld : public testing::Test {
     SetUp();
   }
 
-  PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
+  PlayerInfo& profile() { return SaveManager::Get()->PlayerInfo; }
   GameManager& gm() { return *GameManager::Get(); }
 
   // A layout from Resources/Ui, placed under `parent` (the canvas when not given).
@@ -258,8 +258,8 @@ class PanelWorld : public testing::Test {
     engine->createObject("1", &site->transform());
     waves->_PlayerTran.push_back(site);
     waves->_WaveTran.push_back(site);
-    auto* registry = engine->createObject("Resource")->addComponent<Resource>();
-    for (const auto& gun : MyGame::guns) {
+    auto* registry = engine->createObject("WeaponRigs")->addComponent<WeaponRigs>();
+    for (const auto& gun : GameTables::guns) {
       std::string name = "Rig_" + std::to_string(gun->ID);
       rigTemplates.push_back(std::make_shared<Template>("PanelTest/" + name, std::make_shared<GameObject>(name)));
       registry->gunObjs.push_back(GunObj{gun->ID, {rigTemplates.back()->path(), rigTemplates.back()}});

@@ -18,7 +18,7 @@ class Projectiles : public WeaponWorld {
  protected:
   void SetUp() override {
     WeaponWorld::SetUp();
-    gm->Gun = MyGame::FindGun(1000);
+    gm->Gun = GameTables::FindGun(1000);
     gm->weapon = engine->createObject("Shooter");
   }
   int hitSounds() const { return playing("Hit_Flesh_1") + playing("Hit_Flesh_2") + playing("Hit_Flesh_3"); }
@@ -189,7 +189,7 @@ TEST_F(Projectiles, ABurstingPropIsSeenAndHurtsNobody) {
   EXPECT_EQ(objectsNamed("Explosion"), 2);
   EXPECT_FLOAT_EQ(deer->currHP, 1000);
   EXPECT_EQ(gm->score, 0);
-  EXPECT_EQ(gm->golg_, 0);
+  EXPECT_EQ(gm->huntGold, 0);
 }
 
 TEST_F(Projectiles, AFreeRocketTurnsAlongItsFlightAndExplodesByItselfOnce) {

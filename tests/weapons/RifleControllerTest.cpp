@@ -4,8 +4,8 @@
 
 #include "WeaponWorld.h"
 #include "platform/render/Material.h"
-#include "weapons/BoltActionSniperScriptLPFP.h"
-#include "weapons/SniperScriptLPFP.h"
+#include "weapons/BoltActionSniperScript.h"
+#include "weapons/SniperScript.h"
 
 namespace ws::test {
 namespace {
@@ -18,13 +18,13 @@ struct Lens {
   Vec4 up, down;
 };
 Lens lensOf(WeaponBasic* w) {
-  if (auto* s = dynamic_cast<SniperScriptLPFP*>(w)) return {s->scopeRenderMaterial, s->defaultColor, s->fadeColor};
-  auto* b = dynamic_cast<BoltActionSniperScriptLPFP*>(w);
+  if (auto* s = dynamic_cast<SniperScript*>(w)) return {s->scopeRenderMaterial, s->defaultColor, s->fadeColor};
+  auto* b = dynamic_cast<BoltActionSniperScript*>(w);
   return {b->scopeRenderMaterial, b->defaultColor, b->fadeColor};
 }
 float aimFovOf(WeaponBasic* w) {
-  if (auto* s = dynamic_cast<SniperScriptLPFP*>(w)) return s->aimFOV;
-  return dynamic_cast<BoltActionSniperScriptLPFP*>(w)->aimFOV;
+  if (auto* s = dynamic_cast<SniperScript*>(w)) return s->aimFOV;
+  return dynamic_cast<BoltActionSniperScript*>(w)->aimFOV;
 }
 
 TEST_F(RifleControllers, TheScopeRisesWithTheFingerAndTheDisplayFollowsTheAimedAnimal) {
@@ -110,10 +110,10 @@ TEST_F(RifleControllers, AutomaticReloadRefillsAfterItsDelay) {
   for (Case c : {Case{1000, "Reload Out Of Ammo"}, Case{1001, "Reload Open"}}) {
     SCOPED_TRACE("weapon " + std::to_string(c.id));
     loadRig(c.id);
-    if (auto* s = dynamic_cast<SniperScriptLPFP*>(weapon)) {
+    if (auto* s = dynamic_cast<SniperScript*>(weapon)) {
       s->autoReload = true;
       s->autoReloadDelay = 0.5f;
-    } else if (auto* b = dynamic_cast<BoltActionSniperScriptLPFP*>(weapon)) {
+    } else if (auto* b = dynamic_cast<BoltActionSniperScript*>(weapon)) {
       b->autoReload = true;
       b->autoReloadDelay = 0.5f;
     }

@@ -4,12 +4,12 @@
 
 #include "WeaponWorld.h"
 #include "platform/anim/AnimatorController.h"
-#include "weapons/BoltActionSniperScriptLPFP.h"
+#include "weapons/BoltActionSniperScript.h"
 #include "weapons/BulletScript.h"
 #include "weapons/ProjectileScript.h"
-#include "weapons/PumpShotgunScriptLPFP.h"
-#include "weapons/RocketLauncherScriptLPFP.h"
-#include "weapons/SniperScriptLPFP.h"
+#include "weapons/PumpShotgunScript.h"
+#include "weapons/RocketLauncherScript.h"
+#include "weapons/SniperScript.h"
 
 namespace ws::test {
 namespace {
@@ -24,18 +24,18 @@ struct RigCase {
 };
 
 const RigCase kRigs[] = {
-    {1000, "SniperScriptLPFP", {"Fire", "Reload Out Of Ammo", "Reload Ammo Left", "Inspect", "Wait", "Draw"}, "Aim"},
-    {1001, "BoltActionSniperScriptLPFP", {"Fire", "Reload Open", "Inser Shell", "Reload Close", "Inspect", "Wait", "Draw"}, "Aim"},
-    {1002, "SniperScriptLPFP", {"Fire", "Reload Out Of Ammo", "Reload Ammo Left", "Inspect", "Wait", "Draw"}, "Aim"},
-    {1003, "BoltActionSniperScriptLPFP", {"Fire", "Reload Open", "Inser Shell", "Reload Close", "Inspect", "Wait", "Draw"}, "Aim"},
-    {1005, "PumpShotgunScriptLPFP", {"Fire", "Reload Open", "Inser Shell", "Reload Close", "Inspect", "Wait", "Draw"}, "Aim Scope 1"},
-    {1004, "RocketLauncherScriptLPFP", {"Fire", "Reload", "Inspect", "Wait", "Draw"}, "Aim"},
+    {1000, "SniperScript", {"Fire", "Reload Out Of Ammo", "Reload Ammo Left", "Inspect", "Wait", "Draw"}, "Aim"},
+    {1001, "BoltActionSniperScript", {"Fire", "Reload Open", "Inser Shell", "Reload Close", "Inspect", "Wait", "Draw"}, "Aim"},
+    {1002, "SniperScript", {"Fire", "Reload Out Of Ammo", "Reload Ammo Left", "Inspect", "Wait", "Draw"}, "Aim"},
+    {1003, "BoltActionSniperScript", {"Fire", "Reload Open", "Inser Shell", "Reload Close", "Inspect", "Wait", "Draw"}, "Aim"},
+    {1005, "PumpShotgunScript", {"Fire", "Reload Open", "Inser Shell", "Reload Close", "Inspect", "Wait", "Draw"}, "Aim Scope 1"},
+    {1004, "RocketLauncherScript", {"Fire", "Reload", "Inspect", "Wait", "Draw"}, "Aim"},
 };
 
 TEST_F(RigContent, EveryWeaponOfTheTableHasARigBuiltAsTheHuntExpects) {
   for (const RigCase& c : kRigs) {
     SCOPED_TRACE("weapon " + std::to_string(c.id));
-    ASSERT_TRUE(MyGame::FindGun(c.id)) << "no Gun record";
+    ASSERT_TRUE(GameTables::FindGun(c.id)) << "no Gun record";
     WeaponBasic* w = loadRig(c.id, false);
     ASSERT_TRUE(w);
     // The arms are the body's first child and carry the weapon, its animator and the main camera.

@@ -7,7 +7,7 @@
 #include "StartedEngine.h"
 #include "core/GameSetup.h"
 #include "core/HuntMode.h"
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "hunt/HitZone.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -23,9 +23,9 @@ class ShotPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameSetup::registerAllComponents(engine);
-    MyGame::Create();
+    GameTables::Create();
   }
-  void TearDown() override { MyGame::Clear(); }
+  void TearDown() override { GameTables::Clear(); }
   static ShotPath::Params rifle(const Gun& gun) {
     ShotPath::Params p;
     p.muzzleVelocity = gun.muzzleVelocity;
@@ -36,7 +36,7 @@ class ShotPathTest : public ::testing::Test {
 };
 
 TEST_F(ShotPathTest, WithoutDragOrWindTheDropIsTheClosedFormAtEveryRange) {
-  for (const auto& gun : MyGame::guns) {
+  for (const auto& gun : GameTables::guns) {
     SCOPED_TRACE(gun->Name_id);
     ASSERT_GT(gun->muzzleVelocity, 0);
     ShotPath::Params p = rifle(*gun);
@@ -55,7 +55,7 @@ TEST_F(ShotPathTest, WithoutDragOrWindTheDropIsTheClosedFormAtEveryRange) {
 }
 
 TEST_F(ShotPathTest, TheWindCarriesTheBulletTheWayItBlowsAndDragAddsDrop) {
-  const Gun& gun = *MyGame::FindGun(1000);
+  const Gun& gun = *GameTables::FindGun(1000);
   ShotPath::Params p = rifle(gun);
   p.maxRange = 250;
   const float still = ShotPath::Fly(Vec3(0), Vec3(0, 0, 1), p).pointAtRange(200).x;
@@ -76,7 +76,7 @@ TEST_F(ShotPathTest, TheWindCarriesTheBulletTheWayItBlowsAndDragAddsDrop) {
 }
 
 TEST_F(ShotPathTest, AZeroedRifleIsOnTheSightLineAtItsZeroAndBelowItFurtherOut) {
-  for (const auto& gun : MyGame::guns) {
+  for (const auto& gun : GameTables::guns) {
     SCOPED_TRACE(gun->Name_id);
     ShotPath::Params p = rifle(*gun);
     EXPECT_NEAR(ShotPath::DropBelowSight(100, 100, p), 0, 0.002f);
@@ -113,7 +113,7 @@ TEST_F(ShotPathTest, AZeroedShotAtAShippedDeersHeartStrikesTheHeartAlongTheCurve
   ASSERT_NE(heart, nullptr);
   const Vec3 aim = heart->position();
   const Vec3 eye(0, aim.y, 0);
-  ShotPath::Params p = rifle(*MyGame::FindGun(1000));
+  ShotPath::Params p = rifle(*GameTables::FindGun(1000));
   p.wind = Vec3(0, 0, 4);  // along the shot: no drift
   ShotPath path = ShotPath::Fly(eye, ShotPath::ZeroedBore(aim - eye, 100, p), p);
   std::optional<RaycastHit> hit = path.FirstZoneHit(e.system<PhysicsWorld>());

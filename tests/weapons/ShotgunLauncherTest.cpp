@@ -5,8 +5,8 @@
 #include "WeaponWorld.h"
 #include "weapons/BulletScript.h"
 #include "weapons/ProjectileScript.h"
-#include "weapons/PumpShotgunScriptLPFP.h"
-#include "weapons/RocketLauncherScriptLPFP.h"
+#include "weapons/PumpShotgunScript.h"
+#include "weapons/RocketLauncherScript.h"
 
 namespace ws::test {
 namespace {
@@ -170,13 +170,13 @@ TEST_F(Launcher, AfterTheRewardEveryRocketIsFollowedByAReload) {
   EXPECT_EQ(weapon->bulletcount, stock - 1);
   frames(2);
   EXPECT_TRUE(weapon->outOfAmmo) << "empty with rockets left: a reload comes";
-  EXPECT_FALSE(dynamic_cast<RocketLauncherScriptLPFP*>(weapon)->projectileRenderer->activeSelf())
+  EXPECT_FALSE(dynamic_cast<RocketLauncherScript*>(weapon)->projectileRenderer->activeSelf())
       << "the tube shows no rocket meanwhile";
   shoot(2);
   EXPECT_EQ(objectsNamed("Rocket"), 1) << "no rocket before the reload";
   framesUntil([this] { return !weapon->outOfAmmo && state() == "Idle"; }, 600);
   EXPECT_EQ(weapon->currentAmmo, 1);
-  EXPECT_TRUE(dynamic_cast<RocketLauncherScriptLPFP*>(weapon)->projectileRenderer->activeSelf());
+  EXPECT_TRUE(dynamic_cast<RocketLauncherScript*>(weapon)->projectileRenderer->activeSelf());
 }
 
 TEST_F(Launcher, ARocketAtAnAnimalIsCarriedThereInFrozenTimeAndBlowsUpOnContact) {
@@ -191,7 +191,7 @@ TEST_F(Launcher, ARocketAtAnAnimalIsCarriedThereInFrozenTimeAndBlowsUpOnContact)
   ProjectileScript* script = rocket->getComponent<ProjectileScript>();
   EXPECT_FALSE(script->isUseFore);
   EXPECT_TRUE(script->moveCamera->activeSelf());
-  auto* launcher = dynamic_cast<RocketLauncherScriptLPFP*>(weapon);
+  auto* launcher = dynamic_cast<RocketLauncherScript*>(weapon);
   EXPECT_FALSE(launcher->SkinnedMesh->activeSelf()) << "the tube is out of the way of the view";
   EXPECT_NE(state(), "Fire");
   framesUntil([this] { return !gm->isShotMove; }, 600);

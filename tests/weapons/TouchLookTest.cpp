@@ -156,7 +156,7 @@ TEST_F(TouchLook, TheControllerMakesItsRigTheSourceOfTheHuntsShots) {
   gm->PlayGame();
   frames(1);
   EXPECT_EQ(gm->weapon.get(), rig);
-  EXPECT_EQ(FpsControllerLPFP::_instance, fps);
+  EXPECT_EQ(FpsController::_instance, fps);
   EXPECT_EQ(fps->arms.get(), &weapon->gameObject());
   EXPECT_EQ(fps->minVerticalAngle, -70);
   EXPECT_EQ(fps->maxVerticalAngle, 40);

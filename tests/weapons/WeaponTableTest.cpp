@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 #include "platform/scene/Engine.h"
 #include "StartedEngine.h"
 
@@ -24,13 +24,13 @@ int levelsAhead(int damage) {
 
 class WeaponTable : public ::testing::Test {
  protected:
-  void SetUp() override { MyGame::Create(); }
-  void TearDown() override { MyGame::Clear(); }
+  void SetUp() override { GameTables::Create(); }
+  void TearDown() override { GameTables::Clear(); }
   StartedEngine engine;
 };
 
 TEST_F(WeaponTable, TheStartingRifleKillsAFirstLevelAnimalInOneOrTwoHits) {
-  auto starter = MyGame::FindGun(1000);
+  auto starter = GameTables::FindGun(1000);
   ASSERT_TRUE(starter);
   EXPECT_EQ(starter->gold, 0);
   // A new profile's damage level is 0: a hit deals 98 % of the table damage.
@@ -39,7 +39,7 @@ TEST_F(WeaponTable, TheStartingRifleKillsAFirstLevelAnimalInOneOrTwoHits) {
 }
 
 TEST_F(WeaponTable, DearerWeaponsStayAheadOfTheRecommendationLonger) {
-  std::vector<std::shared_ptr<Gun>> guns = MyGame::guns;
+  std::vector<std::shared_ptr<Gun>> guns = GameTables::guns;
   guns.erase(std::remove_if(guns.begin(), guns.end(), [](const auto& g) { return g->ID == 1000; }), guns.end());
   std::sort(guns.begin(), guns.end(), [](const auto& a, const auto& b) { return a->gold < b->gold; });
   ASSERT_GE(guns.size(), 5u) << "a bolt-action rifle, two stronger scoped rifles, the shotgun and the launcher";
@@ -52,7 +52,7 @@ TEST_F(WeaponTable, DearerWeaponsStayAheadOfTheRecommendationLonger) {
     EXPECT_GT(ahead, previous) << "costs more and stays ahead for no more levels";
     previous = ahead;
   }
-  for (int id : {1001, 1002, 1003, 1004, 1005}) EXPECT_TRUE(MyGame::FindGun(id)) << id;
+  for (int id : {1001, 1002, 1003, 1004, 1005}) EXPECT_TRUE(GameTables::FindGun(id)) << id;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponWorld.h"
-#include "core/Resource.h"
+#include "core/WeaponRigs.h"
 #include "hunt/WaveManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -37,17 +37,17 @@ class WeaponViews : public WeaponWorld {
   }
   void loadGround(int gunId) {
     engine->random().seed(77);
-    SaveManangr::Get()->PlayerInfo.mainWeapon = gunId;
-    SaveManangr::Get()->PlayerInfo.Hit = true;  // the one-time help has been seen
+    SaveManager::Get()->PlayerInfo.mainWeapon = gunId;
+    SaveManager::Get()->PlayerInfo.Hit = true;  // the one-time help has been seen
     gm->level = 1;
     engine->scenes().loadScene("Scene_1");
-    Resource::Get()->gunObjs = {GunObj{gunId, {"Weapons/" + std::to_string(gunId),
+    WeaponRigs::Get()->gunObjs = {GunObj{gunId, {"Weapons/" + std::to_string(gunId),
                                                engine->resources().loadTemplate("Weapons/" + std::to_string(gunId))}}};
     frames(2);
     waves = WaveManager::Current();
     rig = waves->Gun();
     weapon = gm->WeaponBasic.get();
-    fps = gm->fpsControllerLPFP.get();
+    fps = gm->fpsController.get();
     camera = weapon->gameObject().getComponentInChildren<Camera>(true);
     gm->ClearData();
     gm->PlayGame();

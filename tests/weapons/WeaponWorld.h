@@ -16,8 +16,8 @@
 #include "core/Constant.h"
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "core/GameSetup.h"
 #include "hunt/AINPC.h"
 #include "hunt/HuntComponents.h"
@@ -35,7 +35,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiSystem.h"
-#include "weapons/FpsControllerLPFP.h"
+#include "weapons/FpsController.h"
 #include "weapons/Inspect.h"
 #include "weapons/TouchMove.h"
 #include "weapons/WeaponBasic.h"
@@ -82,7 +82,7 @@ class WeaponWorld : public ::testing::Test {
     ComponentRegistry& r = engine->registry();
     if (!r.find("AINPC")) registerHuntComponents(r);
     if (!r.find("WeaponBasic")) registerWeaponsComponents(r);
-    MyGame::Create();
+    GameTables::Create();
     engine->system<InputSystem>().setReadDesktop(false);
     engine->system<UiSystem>();
     engine->system<UiEventSystem>();
@@ -90,7 +90,7 @@ class WeaponWorld : public ::testing::Test {
 
     gm = GameManager::Get();
     // Level 1 of the damage attribute deals the table damage as it stands.
-    SaveManangr::Get()->PlayerInfo.attributeDamage_Lv = 1;
+    SaveManager::Get()->PlayerInfo.attributeDamage_Lv = 1;
     hud = engine->createObject("Hud")->addComponent<RecordingHud>();
     audio = engine->createObject("AudioMgr")->addComponent<AudioMgr>();
     for (const char* clip : {"shootmiss", "Hit_Flesh_1", "Hit_Flesh_2", "Hit_Flesh_3", "Buy", "UIClick"})
@@ -105,7 +105,7 @@ class WeaponWorld : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     EventCenter::Clear();
-    MyGame::Clear();
+    GameTables::Clear();
     Log::stopCapture();
     std::filesystem::remove_all(dataDir);
   }
@@ -141,19 +141,19 @@ class WeaponWorld : public ::testing::Test {
     std::shared_ptr<Template> tpl = engine->resources().loadTemplate("Weapons/" + std::to_string(gunId));
     rig = engine->instantiate(*tpl);
     weapon = rig->getComponentInChildren<WeaponBasic>(true);
-    fps = rig->getComponent<FpsControllerLPFP>();
+    fps = rig->getComponent<FpsController>();
     inspect = rig->getComponent<Inspect>();
     if (!weapon || !fps || !inspect) {
       ADD_FAILURE() << "rig " << gunId << " lacks its weapon, controller or Inspect";
       return nullptr;
     }
-    weapon->Gun = MyGame::FindGun(gunId);
+    weapon->Gun = GameTables::FindGun(gunId);
     weapon->Info();
     gm->Gun = weapon->Gun;
     gm->WeaponBasic = weapon;
     fps->m_start();
     gm->Player_Canvas = fps->playerCanvas.get();
-    gm->fpsControllerLPFP = fps;
+    gm->fpsController = fps;
     gm->Inspect = inspect;
     camera = weapon->gameObject().getComponentInChildren<Camera>(true);
     frames(1);
@@ -250,7 +250,7 @@ class WeaponWorld : public ::testing::Test {
   GameObject* ground = nullptr;
   GameObject* rig = nullptr;
   WeaponBasic* weapon = nullptr;
-  FpsControllerLPFP* fps = nullptr;
+  FpsController* fps = nullptr;
   Inspect* inspect = nullptr;
   Camera* camera = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "WeaponWorld.h"
-#include "core/Resource.h"
+#include "core/WeaponRigs.h"
 #include "hunt/WaveManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -21,14 +21,14 @@ class WholeHunt : public WeaponWorld, public ::testing::WithParamInterface<int> 
     WeaponWorld::SetUp();
     const int id = GetParam();
     engine->random().seed(4200 + id);
-    PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+    PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
     profile.Level = 1;
     profile.mainWeapon = id;
     profile.attributeDamage_Lv = 0;
     gm->level = 1;
     engine->scenes().loadScene("Scene_1");
-    ASSERT_TRUE(Resource::Get());
-    Resource::Get()->gunObjs = {GunObj{id, {"Weapons/" + std::to_string(id),
+    ASSERT_TRUE(WeaponRigs::Get());
+    WeaponRigs::Get()->gunObjs = {GunObj{id, {"Weapons/" + std::to_string(id),
                                             engine->resources().loadTemplate("Weapons/" + std::to_string(id))}}};
     frames(2);
     waves = WaveManager::Current();
@@ -36,7 +36,7 @@ class WholeHunt : public WeaponWorld, public ::testing::WithParamInterface<int> 
     rig = waves->Gun();
     ASSERT_TRUE(rig);
     weapon = gm->WeaponBasic.get();
-    fps = gm->fpsControllerLPFP.get();
+    fps = gm->fpsController.get();
     ASSERT_TRUE(weapon && fps);
     camera = weapon->gameObject().getComponentInChildren<Camera>(true);
     // The home screen's play button.
@@ -115,17 +115,17 @@ TEST_P(WholeHunt, TheFingerAimsFiresAndTheKillIsBooked) {
     framesUntil([this] { return !weapon->isReloading && !weapon->outOfAmmo; }, 300);
   }
   EXPECT_EQ(shots, static_cast<int>(std::ceil(fullHp / d)));
-  EXPECT_EQ(animal->aiSatus, AINPC::AiSatus::Dead);
+  EXPECT_EQ(animal->aiStatus, AINPC::AiStatus::Dead);
   // Every animal that died (a rocket's blast may take a neighbour) is booked once.
   int score = 0, gold = 0;
   for (GameObject* go : engine->allObjects())
-    if (auto* a = go->getComponent<AINPC>(); a && a->aiSatus == AINPC::AiSatus::Dead) {
+    if (auto* a = go->getComponent<AINPC>(); a && a->aiStatus == AINPC::AiStatus::Dead) {
       score += a->score_;
       gold += 100 + 10 * (a->_nPC->LockLevel / 2);
     }
   EXPECT_GE(score, animal->score_);
   EXPECT_EQ(gm->score, score);
-  EXPECT_EQ(gm->golg_, gold);
+  EXPECT_EQ(gm->huntGold, gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWeaponKind, WholeHunt, ::testing::Values(1000, 1001, 1005, 1004),

@@ -207,7 +207,7 @@ def scene(name, g, terrain, sky, sun, sites, radius, props, extra=None, nav=None
     objs.append({"name": "WaveManager", "components": [{"type": "WaveManager",
         "_PlayerTran": [f"PlayerSites/Site{i + 1}" for i in range(len(sites))],
         "_WaveTran": [f"AnimalAreas/Area{i + 1}" for i in range(len(sites))]}]})
-    objs.append({"name": "Resource", "components": [{"type": "Resource", "gunObjs": []}]})
+    objs.append({"name": "WeaponRigs", "components": [{"type": "WeaponRigs", "gunObjs": []}]})
     doc = {"name": name, "objects": objs}
     return doc
 
@@ -246,7 +246,7 @@ def land_ground(name, fname, seed, size, height, scale, terrain, sky, sun, trees
     print(name, "sites", [(round(s[0]), round(s[1]), round(s[2]), round(s[5])) for s in sites], "trees", len(tr))
 
 MINE = {"Ground", "Navigation", "FishWater", "Sun", "Sky", "Water", "Trees", "Rocks", "Bushes", "Grass", "Reeds",
-        "PlayerSites", "AnimalAreas", "WaveManager", "Resource"}
+        "PlayerSites", "AnimalAreas", "WaveManager", "WeaponRigs"}
 
 def keep_others(fname, doc):
     """Objects other authors placed in the ground (practice props) and the weapon registry's
@@ -256,12 +256,12 @@ def keep_others(fname, doc):
         return doc
     old = json.load(open(path))
     theirs = [o for o in old["objects"] if o["name"] not in MINE]
-    objs = [o for o in doc["objects"] if o["name"] not in ("PlayerSites", "AnimalAreas", "WaveManager", "Resource")]
-    tail = [o for o in doc["objects"] if o["name"] in ("PlayerSites", "AnimalAreas", "WaveManager", "Resource")]
+    objs = [o for o in doc["objects"] if o["name"] not in ("PlayerSites", "AnimalAreas", "WaveManager", "WeaponRigs")]
+    tail = [o for o in doc["objects"] if o["name"] in ("PlayerSites", "AnimalAreas", "WaveManager", "WeaponRigs")]
     for o in old["objects"]:
-        if o["name"] == "Resource":
+        if o["name"] == "WeaponRigs":
             for t in tail:
-                if t["name"] == "Resource":
+                if t["name"] == "WeaponRigs":
                     t["components"] = o["components"]
     doc["objects"] = objs + theirs + tail
     return doc

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -65,7 +65,7 @@ void CenterOnChild::ComputeCentres() {
 
 void CenterOnChild::start() {
   if (_childrenPos.empty()) return;
-  int index = SaveManangr::Get()->PlayerInfo.Level - 1;
+  int index = SaveManager::Get()->PlayerInfo.Level - 1;
   index = std::clamp(index, 0, static_cast<int>(_childrenPos.size()) - 1);
   _isCentering = true;
   _curCenterChildIndex = index;
@@ -132,7 +132,7 @@ void CenterOnChild::onDrag(PointerEventData&) {
 
 void CenterOnChild::onEndDrag(PointerEventData&) {
   if (_childrenPos.empty()) return;
-  int highest = SaveManangr::Get()->PlayerInfo.Level - 1;
+  int highest = SaveManager::Get()->PlayerInfo.Level - 1;
   highest = std::clamp(highest, 0, static_cast<int>(_childrenPos.size()) - 1);
   if (_curCenterChildIndex > highest) {
     _curCenterChildIndex = highest;

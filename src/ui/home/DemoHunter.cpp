@@ -7,7 +7,7 @@
 
 #include "core/Constant.h"
 #include "core/GameManager.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/HitZone.h"
 #include "hunt/WaveManager.h"
@@ -29,11 +29,11 @@
 #include "ui/home/StorePanel.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
-#include "weapons/BoltActionSniperScriptLPFP.h"
-#include "weapons/FpsControllerLPFP.h"
-#include "weapons/PumpShotgunScriptLPFP.h"
-#include "weapons/RocketLauncherScriptLPFP.h"
-#include "weapons/SniperScriptLPFP.h"
+#include "weapons/BoltActionSniperScript.h"
+#include "weapons/FpsController.h"
+#include "weapons/PumpShotgunScript.h"
+#include "weapons/RocketLauncherScript.h"
+#include "weapons/SniperScript.h"
 #include "platform/ui/UiEventSystem.h"
 #include "weapons/TouchMove.h"
 #include "weapons/WeaponBasic.h"
@@ -74,10 +74,10 @@ bool shown(GameObject* go) { return go && go->activeInHierarchy(); }
 
 Camera* weaponCamera(WeaponBasic* weapon) {
   if (!weapon) return nullptr;
-  if (auto* w = dynamic_cast<SniperScriptLPFP*>(weapon)) return w->gunCamera.get();
-  if (auto* w = dynamic_cast<BoltActionSniperScriptLPFP*>(weapon)) return w->gunCamera.get();
-  if (auto* w = dynamic_cast<PumpShotgunScriptLPFP*>(weapon)) return w->gunCamera.get();
-  if (auto* w = dynamic_cast<RocketLauncherScriptLPFP*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<SniperScript*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<BoltActionSniperScript*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<PumpShotgunScript*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<RocketLauncherScript*>(weapon)) return w->gunCamera.get();
   return weapon->gameObject().getComponentInChildren<Camera>();
 }
 
@@ -258,7 +258,7 @@ void DemoHunter::AtHome() {
   Moment("home", tookHome_);
   GameManager* gm = GameManager::Get();
   round_.level = gm->level;
-  goldBefore_ = SaveManangr::Get()->PlayerInfo.gold;
+  goldBefore_ = SaveManager::Get()->PlayerInfo.gold;
   Tap(*home->Play_Btn);
   huntStart_ = engine_.time().unscaledTime();
   huntClockStart_ = engine_.time().time();
@@ -341,7 +341,7 @@ void DemoHunter::Hunting() {
 void DemoHunter::Aim(AINPC& target, Camera& camera) {
   ScriptedInput& input = engine_.system<InputSystem>().scripted();
   GameManager* gm = GameManager::Get();
-  FpsControllerLPFP* body = gm->fpsControllerLPFP.get();
+  FpsController* body = gm->fpsController.get();
   Vec3 forward = camera.transform().forward();
   Vec3 toTarget = aimPoint(target) - camera.transform().position();
   float yawError = wrapDegrees(headingOf(toTarget) + aimMiss_.x - headingOf(forward));
@@ -388,7 +388,7 @@ AINPC* DemoHunter::NearestAnimal(const Camera& camera) const {
   Vec3 from = camera.transform().position();
   for (const Ref<AINPC>& ref : waves->NpcList) {
     AINPC* animal = ref.get();
-    if (!animal || animal->aiSatus == AINPC::AiSatus::Dead || !animal->gameObject().activeInHierarchy()) continue;
+    if (!animal || animal->aiStatus == AINPC::AiStatus::Dead || !animal->gameObject().activeInHierarchy()) continue;
     float d = glm::length(animal->transform().position() - from);
     if (!best || d < bestDistance) {
       best = animal;
@@ -452,7 +452,7 @@ void DemoHunter::Returning() {
   }
   GameObject* levelPanel = home->levelPanel.get();
   if (!shown(levelPanel) || shown(home->Mask_input.get())) return;
-  round_.goldWon = SaveManangr::Get()->PlayerInfo.gold - goldBefore_;
+  round_.goldWon = SaveManager::Get()->PlayerInfo.gold - goldBefore_;
   round_.finished = true;
   Enter(Stage::Done);
 }

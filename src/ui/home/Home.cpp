@@ -14,8 +14,8 @@
 #include "audio/AudioMgr.h"
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "hunt/WaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -50,7 +50,7 @@ constexpr int kFirstPurchaseWeapon = 1004;
 // change put under the pointer.
 constexpr float kChangeHold = 0.5f;
 
-PlayerInfo& profile() { return SaveManangr::Get()->PlayerInfo; }
+PlayerInfo& profile() { return SaveManager::Get()->PlayerInfo; }
 
 bool owns(int weaponId) {
   const auto& list = profile().playerWeaponList;
@@ -176,7 +176,7 @@ void Home::OfferReview() {
 }
 
 void Home::update() {
-  const float played = GameManager::Get()->statrTime;
+  const float played = GameManager::Get()->playedTime;
   GameObject* button = online_btn.get();
   if (button && static_cast<int>(played / 60) >= 2 && !button->activeInHierarchy()) button->setActive(true);
   setText(online_Text, std::to_string(static_cast<int>(played) / 60 * 60));
@@ -193,7 +193,7 @@ void Home::LoadLevel() {
   ShowGunManager(gm->gunid != 0 ? gm->gunid : profile().mainWeapon);
 }
 
-void Home::CutPanle(PanelType type) {
+void Home::SwitchPanel(PanelType type) {
   size_t index = type == PanelType::Home ? 1 : type == PanelType::Weapon ? 2 : 0;
   if (index >= toggles.size()) return;
   Toggle* toggle = toggles[index].get();
@@ -254,7 +254,7 @@ void Home::ToggleAudio(bool on) {
 void Home::PlayClick_() { GameManager::Get()->PlayClick(); }
 
 void Home::LoadScene(int ID) {
-  auto record = MyGame::FindLevel(ID);
+  auto record = GameTables::FindLevel(ID);
   CanvasGroup* cover = Bg.get();
   if (!record) return;
   if (cover) UiTweens::fade(*cover, 1, 0.1f);
@@ -301,7 +301,7 @@ void Home::TakeFirstPurchase() {
   p.RemoveAd = true;
   p.firstpurchase = true;
   p.playerWeaponList.push_back(kFirstPurchaseWeapon);
-  SaveManangr::Get()->SetPlayerInfo();
+  SaveManager::Get()->SetPlayerInfo();
   EventCenter::Broadcast(EventTypeEnum::CloseFirstPurchase);
 }
 
@@ -369,7 +369,7 @@ void Home::CoinArrived(GameObject* coin, bool last) {
   if (coin) coin->setActive(false);
   if (!last) return;
   GameManager* gm = GameManager::Get();
-  SaveManangr::Get()->CollectReward(gm->LevelGold);
+  SaveManager::Get()->CollectReward(gm->LevelGold);
   setText(gold_text, std::to_string(profile().gold));
   if (ws::StorePanel* list = StorePanel.get()) list->Jump(profile().Level);
   PlayClip(newlevelaudioclip, 1);
@@ -413,8 +413,8 @@ void Home::ShowGunManager(int index) {
     return;
   }
   gunindex = -1;
-  for (size_t i = 0; i < MyGame::guns.size(); ++i) {
-    if (MyGame::guns[i]->ID == index) {
+  for (size_t i = 0; i < GameTables::guns.size(); ++i) {
+    if (GameTables::guns[i]->ID == index) {
       gunindex = static_cast<int>(i);
       break;
     }
@@ -436,13 +436,13 @@ void Home::ShowPreview(int id) {
 }
 
 void Home::ShowPreviewCaption(int id) {
-  auto gun = MyGame::FindGun(id);
+  auto gun = GameTables::FindGun(id);
   setText(previewName, gun ? gun->Name_id : "");
   const int equipped = profile().mainWeapon;
   if (id == equipped) {
     setText(previewState, "Equipped");
   } else {
-    auto main = MyGame::FindGun(equipped);
+    auto main = GameTables::FindGun(equipped);
     setText(previewState, std::string(owns(id) ? "Owned" : "Not owned") + " · equipped: " +
                               (main ? main->Name_id : std::string("none")));
   }
@@ -461,23 +461,23 @@ void Home::CutWeapon(int id) {
 
 void Home::Browse(int step) {
   int next = gunindex + step;
-  if (gunindex < 0 || next < 0 || next >= static_cast<int>(MyGame::guns.size())) return;
-  int id = MyGame::guns[static_cast<size_t>(next)]->ID;
+  if (gunindex < 0 || next < 0 || next >= static_cast<int>(GameTables::guns.size())) return;
+  int id = GameTables::guns[static_cast<size_t>(next)]->ID;
   ShowGunManager(id);
   CutWeapon(id);
 }
 
-void Home::ShowAllWepaon() {
+void Home::ShowAllWeapons() {
   ShowGunManager(-1);
   int32_t strongest = 1;
-  for (const auto& gun : MyGame::guns) strongest = std::max(strongest, gun->damage);
+  for (const auto& gun : GameTables::guns) strongest = std::max(strongest, gun->damage);
   for (const Ref<GameObject>& itemRef : gunItem) {
     GameObject* item = itemRef.get();
     if (!item) continue;
     int id = 0;
     const std::string& name = item->name();
     auto parsed = std::from_chars(name.data(), name.data() + name.size(), id);
-    auto gun = parsed.ec == std::errc() ? MyGame::FindGun(id) : nullptr;
+    auto gun = parsed.ec == std::errc() ? GameTables::FindGun(id) : nullptr;
     if (!gun) {
       logError("weapon list entry \"{}\" does not name a weapon of the table", name);
       continue;
@@ -519,12 +519,12 @@ void Home::ShowAllWepaon() {
 }
 
 void Home::Buy(int weaponId, GameObject* item) {
-  auto gun = MyGame::FindGun(weaponId);
+  auto gun = GameTables::FindGun(weaponId);
   if (!gun) return;
   PlayerInfo& p = profile();
   if (p.gold < gun->gold) {
     PlayClick_();
-    CutPanle(PanelType::Shop);
+    SwitchPanel(PanelType::Shop);
     return;
   }
   if (!owns(weaponId)) p.playerWeaponList.push_back(weaponId);
@@ -538,7 +538,7 @@ void Home::Buy(int weaponId, GameObject* item) {
 }
 
 void Home::CutShowWeapon(int id) {
-  std::stable_partition(MyGame::guns.begin(), MyGame::guns.end(), [](const auto& g) { return owns(g->ID); });
+  std::stable_partition(GameTables::guns.begin(), GameTables::guns.end(), [](const auto& g) { return owns(g->ID); });
   ShowGunManager(id);
   CutWeapon(id);
   profile().mainWeapon = id;
@@ -602,7 +602,7 @@ void Home::ShowAttribute(ws::attribute& a, int level) {
 }
 
 void Home::ResetData() {
-  auto gun = MyGame::FindGun(SelectedWeapon());
+  auto gun = GameTables::FindGun(SelectedWeapon());
   if (!gun) return;
   const float damage = static_cast<float>(gun->damage);
   const float value = static_cast<float>(profile().attributeDamage_Lv) * 2.0f / 100.0f * damage + damage;

@@ -118,7 +118,7 @@ class Home : public Component {
 
   void Info();
   void LoadLevel();
-  void CutPanle(PanelType type);
+  void SwitchPanel(PanelType type);
   // Opens the level panel (it does not start the level).
   void PlayGame();
   // Starts the level.
@@ -130,7 +130,7 @@ class Home : public Component {
   void ShowGunManager(int index);
   void CutWeapon(int id);
   void CutShowWeapon(int id);
-  void ShowAllWepaon();
+  void ShowAllWeapons();
   std::shared_ptr<Texture> GetShowRenderTexture(int id);
   void CurrentMaintextShow();
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -17,7 +17,7 @@ void show(const Ref<GameObject>& go, bool on) {
 }  // namespace
 
 void ListItem::SetItemData(const ws::Level& itemData, int itemIndex) {
-  const int profileLevel = SaveManangr::Get()->PlayerInfo.Level;
+  const int profileLevel = SaveManager::Get()->PlayerInfo.Level;
   show(mContentRootObj, itemIndex != 0);
   mItemDataIndex = itemIndex;
   if (Text* name = mNameText.get()) name->text = std::to_string(itemData.ID);
@@ -31,7 +31,7 @@ void ListItem::ShowStars(int level) {
   GameObject* holder = star_con.get();
   if (!holder) return;
   int stars = 0;
-  for (const LevelStar& s : SaveManangr::Get()->PlayerInfo.levelStar) {
+  for (const LevelStar& s : SaveManager::Get()->PlayerInfo.levelStar) {
     if (s.Level == level) {
       stars = s.Star;
       break;
@@ -43,7 +43,7 @@ void ListItem::ShowStars(int level) {
 }
 
 void ListItem::ShowAnimalIcon(const ws::Level& level, int profileLevel) {
-  const LevelLockData* lock = MyGame::FindLevelLock(level.ID);
+  const LevelLockData* lock = GameTables::FindLevelLock(level.ID);
   // The icon announces an animal still to come; a completed level shows its number alone.
   bool withIcon = lock && level.ID >= profileLevel;
   if (Image* icon = _icon.get()) {

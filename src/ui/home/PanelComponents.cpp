@@ -6,8 +6,8 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Text.h"
 #include "ui/home/Home.h"
-#include "ui/home/DamegeTip.h"
-#include "ui/home/OnlineRewardspanel.h"
+#include "ui/home/DamageTip.h"
+#include "ui/home/OnlineRewardPanel.h"
 #include "ui/home/ShopPanel.h"
 
 namespace ws {
@@ -16,9 +16,9 @@ namespace {
 
 // Calls of the weapon panel that content binds (the weapon tab fills the list when it opens).
 void addWeaponPanelCalls(UiActions& actions) {
-  actions.add("Home.ShowAllWepaon", [](GameObject& target, const Json& on) {
+  actions.add("Home.ShowAllWeapons", [](GameObject& target, const Json& on) {
     if (!on.is_null() && !UiActions::truthy(on)) return;
-    if (Home* home = target.getComponent<Home>()) home->ShowAllWepaon();
+    if (Home* home = target.getComponent<Home>()) home->ShowAllWeapons();
   });
   actions.add("Home.CurrentMaintextShow", [](GameObject& target, const Json&) {
     if (Home* home = target.getComponent<Home>()) home->CurrentMaintextShow();
@@ -34,19 +34,19 @@ void registerPanelComponents(ComponentRegistry& registry) {
       .field("_ad", &ShopPanel::_ad)
       .field("_free", &ShopPanel::_free);
 
-  registry.add<OnlineRewardspanel>("OnlineRewardspanel")
-      .field("double_btn", &OnlineRewardspanel::double_btn)
-      .field("get_btn", &OnlineRewardspanel::get_btn)
-      .field("close_btn", &OnlineRewardspanel::close_btn)
-      .field("onlineHomeBnt", &OnlineRewardspanel::onlineHomeBnt)
-      .field("gold", &OnlineRewardspanel::gold);
+  registry.add<OnlineRewardPanel>("OnlineRewardPanel")
+      .field("double_btn", &OnlineRewardPanel::double_btn)
+      .field("get_btn", &OnlineRewardPanel::get_btn)
+      .field("close_btn", &OnlineRewardPanel::close_btn)
+      .field("onlineHomeBnt", &OnlineRewardPanel::onlineHomeBnt)
+      .field("gold", &OnlineRewardPanel::gold);
 
-  registry.add<DamegeTip>("DamegeTip")
-      .field("_close", &DamegeTip::_close)
-      .field("_Oneclickupgrade", &DamegeTip::_Oneclickupgrade)
-      .field("_Damagebonus", &DamegeTip::_Damagebonus)
-      .field("Text", &DamegeTip::Text)
-      .field("home", &DamegeTip::home);
+  registry.add<DamageTip>("DamageTip")
+      .field("_close", &DamageTip::_close)
+      .field("_Oneclickupgrade", &DamageTip::_Oneclickupgrade)
+      .field("_Damagebonus", &DamageTip::_Damagebonus)
+      .field("Text", &DamageTip::Text)
+      .field("home", &DamageTip::home);
 }
 
 }  // namespace ws

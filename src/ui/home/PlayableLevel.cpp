@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/MyGame.h"
+#include "core/GameTables.h"
 
 namespace ws {
 
 int PlayableLevel::Last() {
   int last = 0;
-  for (const auto& l : MyGame::levels) last = std::max(last, l->ID);
+  for (const auto& l : GameTables::levels) last = std::max(last, l->ID);
   return last;
 }
 
@@ -18,6 +18,6 @@ int PlayableLevel::Number(int level) {
   return std::clamp(level, 1, last);
 }
 
-std::shared_ptr<ws::Level> PlayableLevel::Record(int level) { return MyGame::FindLevel(Number(level)); }
+std::shared_ptr<ws::Level> PlayableLevel::Record(int level) { return GameTables::FindLevel(Number(level)); }
 
 }  // namespace ws

@@ -4,8 +4,8 @@
 
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Clock.h"
 #include "platform/scene/Engine.h"
@@ -42,13 +42,13 @@ void ShopPanel::BuildEntries() {
   }
   for (int i = 0; i < kPackCount; ++i) {
     Transform* entry = con->transform().child(i);
-    if (!entry || i >= static_cast<int>(MyGame::shops.size())) {
+    if (!entry || i >= static_cast<int>(GameTables::shops.size())) {
       logError("shop panel {}: pack entry {} has no {} (five entries and five shop records are needed)",
                gameObject().name(), i, entry ? "shop record" : "object under _con");
       continue;
     }
     if (Transform* count = entry->find("count"))
-      if (Text* t = count->gameObject().getComponent<Text>()) t->text = std::to_string(MyGame::shops[i]->Awared);
+      if (Text* t = count->gameObject().getComponent<Text>()) t->text = std::to_string(GameTables::shops[i]->Awared);
     Transform* buy = entry->find("buy");
     if (!buy) {
       logError("shop panel {}: pack entry {} has no child \"buy\"", gameObject().name(), entry->gameObject().name());
@@ -63,15 +63,15 @@ void ShopPanel::BuildEntries() {
 }
 
 void ShopPanel::ShopEvent(int id) {
-  auto pack = MyGame::FindShop(id);
+  auto pack = GameTables::FindShop(id);
   if (!pack) {
     logError("shop panel {}: no shop record with ID {}", gameObject().name(), id);
     return;
   }
-  PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
   profile.CreditGold(pack->Awared);
   if (id == 1) profile.RemoveAd = true;
-  SaveManangr::Get()->SetPlayerInfo();
+  SaveManager::Get()->SetPlayerInfo();
   // The home screen's gold display follows at once.
   EventCenter::Broadcast(EventTypeEnum::HomeReset);
 }
@@ -85,8 +85,8 @@ void ShopPanel::TakeFreeGift() {
   ShowGold(kFreeGold);
   GameManager::Get()->Gold(kFreeGold);
   LocalDateTime next = engine().system<Clock>().now().addDays(1);
-  SaveManangr::Get()->PlayerInfo.Countdown = next.toString();
-  SaveManangr::Get()->SetPlayerInfo();
+  SaveManager::Get()->PlayerInfo.Countdown = next.toString();
+  SaveManager::Get()->SetPlayerInfo();
   if (GameObject* f = _free.get()) f->setActive(false);
 }
 
@@ -96,7 +96,7 @@ bool ShopPanel::FreeGiftReady() {
 }
 
 std::optional<LocalDateTime> ShopPanel::StoredCountdown() {
-  std::string& text = SaveManangr::Get()->PlayerInfo.Countdown;
+  std::string& text = SaveManager::Get()->PlayerInfo.Countdown;
   if (text.empty()) return std::nullopt;
   std::optional<LocalDateTime> at = LocalDateTime::parse(text);
   if (!at) {

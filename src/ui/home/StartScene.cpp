@@ -5,7 +5,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/LevelSceneRule.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -19,7 +19,7 @@ namespace ws {
 void StartScene::start() {
   // The first use of the game manager and of the profile owner: both come into being here.
   GameManager* gm = GameManager::Get();
-  const int level = SaveManangr::Get()->PlayerInfo.Level;
+  const int level = SaveManager::Get()->PlayerInfo.Level;
   gm->Level = PlayableLevel::Record(level);
   gm->level = PlayableLevel::Number(level);
   if (Text* label = progress.get()) label->text = "0%";

@@ -7,8 +7,8 @@
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/LevelSceneRule.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -21,7 +21,7 @@
 namespace ws {
 
 namespace {
-int profileLevel() { return SaveManangr::Get()->PlayerInfo.Level; }
+int profileLevel() { return SaveManager::Get()->PlayerInfo.Level; }
 }  // namespace
 
 int StorePanel::EntryCount() { return PlayableLevel::Last() + 2; }
@@ -64,7 +64,7 @@ void StorePanel::onDestroy() {
 
 GameObject* StorePanel::ProvideEntry(SnappingList& from, int index) {
   if (index < 0 || index >= from.itemCount()) return nullptr;
-  auto level = MyGame::FindLevel(index == 0 ? 1 : index);
+  auto level = GameTables::FindLevel(index == 0 ? 1 : index);
   if (!level) return nullptr;
   GameObject* entry = from.newListItem("Image");
   if (!entry) return nullptr;
@@ -116,7 +116,7 @@ void StorePanel::OnSnapFinished(const SnappingListEntry& entry) {
   GameManager* gm = GameManager::Get();
   // Locked levels, the level already behind the home screen, and the spacers load nothing.
   if (i > profileLevel() || i == gm->level || i < 1) return;
-  auto record = MyGame::FindLevel(i);
+  auto record = GameTables::FindLevel(i);
   if (!record) return;
   gm->Level = record;
   gm->level = record->ID;

@@ -8,8 +8,8 @@
 #include "core/GameManager.h"
 #include "core/LevelSceneRule.h"
 #include "core/Saturating.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -72,16 +72,16 @@ void GameOver_UIPanel::onDestroy() {
 void GameOver_UIPanel::Settle() {
   Tweens::scale(transform(), 1.0f, 0.3f);
   GameManager* gm = GameManager::Get();
-  PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
   setText(gold, "0");
   setText(score, "score: <color=#F0E68C>" + std::to_string(gm->score));
 
   const bool success = Won(gm->score, gm->LevelmaxScore);
-  rewardGold = Reward(gm->golg_, gm->Level ? gm->Level->gold : 0, profile.attributeRewared_Lv, success);
+  rewardGold = Reward(gm->huntGold, gm->Level ? gm->Level->gold : 0, profile.attributeRewared_Lv, success);
   // The result is decided: it is written now, the reward with it, though it is collected later.
-  SaveManangr::Get()->HoldReward(rewardGold);
+  SaveManager::Get()->HoldReward(rewardGold);
   if (!success) {
-    SaveManangr::Get()->SetPlayerInfo();
+    SaveManager::Get()->SetPlayerInfo();
     return;
   }
   if (gm->level == profile.Level) profile.Level += 1;
@@ -94,7 +94,7 @@ void GameOver_UIPanel::Settle() {
     }
   if (!record) record = &profile.levelStar.emplace_back(gm->level, 0);
   record->Star = std::max(record->Star, starcount);
-  SaveManangr::Get()->SetPlayerInfo();
+  SaveManager::Get()->SetPlayerInfo();
 }
 
 Routine GameOver_UIPanel::Open() {
@@ -200,7 +200,7 @@ Routine GameOver_UIPanel::LoadScene() {
   // Built outside the co_await (GCC 12 destroys a capturing lambda made inside it twice).
   Wait homeLoaded = Wait::until([home] { return home->progress() >= 0.9f || home->isDone(); });
   co_await std::move(homeLoaded);
-  const int next = SaveManangr::Get()->PlayerInfo.Level;
+  const int next = SaveManager::Get()->PlayerInfo.Level;
   std::string scene = LevelSceneRule::SceneFor(next);
   if (scene.empty()) {
     // Past the last level of the table: the ground just played comes again.
@@ -223,7 +223,7 @@ void GameOver_UIPanel::OnGetClick(GameObject*) {
   // Once leaving has begun a second press must not take back a doubled reward.
   if (!IsExit || leaving_) return;
   GameManager* gm = GameManager::Get();
-  const PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  const PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
   if (profile.Level > 3 && gm->adcount > 0 && !profile.RemoveAd) {
     if (AdMgr::_instance) AdMgr::_instance->ShowInterstitial();
     gm->adcount = 0;
@@ -239,7 +239,7 @@ void GameOver_UIPanel::OnDoubleClick(GameObject*) {
 
 void GameOver_UIPanel::OnDoubleGame() {
   GameManager::Get()->LevelGold = Saturating::add(rewardGold, rewardGold);
-  SaveManangr::Get()->HoldReward(GameManager::Get()->LevelGold);
+  SaveManager::Get()->HoldReward(GameManager::Get()->LevelGold);
   Home();
 }
 
@@ -260,8 +260,8 @@ Routine GameOver_UIPanel::ActiveScene() {
   engine().time().setTimeScale(1);
   co_await Wait::seconds(0.1f);
   GameManager* gm = GameManager::Get();
-  const int next = SaveManangr::Get()->PlayerInfo.Level;
-  if (auto record = MyGame::FindLevel(next)) gm->Level = record;
+  const int next = SaveManager::Get()->PlayerInfo.Level;
+  if (auto record = GameTables::FindLevel(next)) gm->Level = record;
   gm->level = next;
   // A very slow home-scene load may not have let the level's load start yet: wait for it.
   Wait preloadsStarted = Wait::until([this] { return HomeSceneasync && GameSceneasync; });

@@ -6,8 +6,8 @@
 #include "audio/AudioMgr.h"
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/MyGame.h"
-#include "core/SaveManangr.h"
+#include "core/GameTables.h"
+#include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/WaveManager.h"
 #include "platform/core/ContentError.h"
@@ -87,7 +87,7 @@ void GameUI::Info() {
   setText(_score_text, "<color=#F0E68C>" + std::to_string(gm->score) + "</color> / " + std::to_string(gm->LevelmaxScore));
   if (ws::Slider* s = Slider.get())
     s->setValue(gm->LevelmaxScore != 0 ? static_cast<float>(gm->score) / static_cast<float>(gm->LevelmaxScore) : 0.0f);
-  setText(_monet_text, std::to_string(gm->golg_));
+  setText(_monet_text, std::to_string(gm->huntGold));
 }
 
 void GameUI::Load(int) {
@@ -204,7 +204,7 @@ void GameUI::OpenBulletAdPanel() {
   input.setCursorLockState(CursorLockMode::None);
   input.setCursorVisible(true);
   show(_adAddBulletPanel, true);
-  if (auto gun = MyGame::FindGun(SaveManangr::Get()->PlayerInfo.mainWeapon))
+  if (auto gun = GameTables::FindGun(SaveManager::Get()->PlayerInfo.mainWeapon))
     setText(AddBulletText, "X" + std::to_string(gun->bullet));
   GameObject* panel = _adAddBulletPanel.get();
   if (!panel || adPanelButtonsAdded_) return;
@@ -280,7 +280,7 @@ void GameUI::OnSeductionClick(GameObject*) {
 
 void GameUI::ActiveTip() {
   if (isShowTip) return;
-  PlayerInfo& profile = SaveManangr::Get()->PlayerInfo;
+  PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
   if (!profile.Hit) {
     show(_SkillTipPanel, true);
     profile.Hit = true;

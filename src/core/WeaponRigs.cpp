@@ -1,0 +1,19 @@
+#include "core/WeaponRigs.h"
+
+namespace ws {
+
+WeaponRigs* WeaponRigs::resource = nullptr;
+
+const GunObj* WeaponRigs::Find(int gunid) const {
+  for (const GunObj& g : gunObjs)
+    if (g.gunid == gunid) return &g;
+  return nullptr;
+}
+
+void WeaponRigs::awake() { resource = this; }
+
+void WeaponRigs::onDestroy() {
+  if (resource == this) resource = nullptr;
+}
+
+}  // namespace ws

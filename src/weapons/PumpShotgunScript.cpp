@@ -1,0 +1,146 @@
+#include "weapons/PumpShotgunScript.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "core/GameManager.h"
+#include "weapons/BulletScript.h"
+#include "weapons/WeaponHud.h"
+
+namespace ws {
+
+void PumpShotgunScript::awake() {
+  Info();
+  if (!anim) anim = getComponent<Animator>();
+  currentAmmo = ammo;
+  Show(muzzleFlashLight, false);
+  scope1 = true;
+  if (sightRenderers.scope1Renderer) {
+    Show(sightRenderers.scope1Renderer, true);
+    Show(sightRenderers.scope1RenderMesh, true);
+    if (SpriteRenderer* reticle = sightRenderers.scope1SpriteRenderer.get()) {
+      reticle->sprite = scope1Texture;
+      reticle->transform().setLocalScale(Vec3(scope1TextureSize));
+    }
+  }
+}
+
+void PumpShotgunScript::start() {
+  storedWeaponName = weaponName;
+  initialSwayPosition = transform().localPosition();
+  if (AudioSource* shoot = shootAudioSource.get()) shoot->clip = SoundClips.shootSound;
+}
+
+void PumpShotgunScript::update() {
+  if (ShotMoveRunning()) return;
+  const RaycastHit shot = ShotRay(gunCamera.get());
+  Aim(FingerDown() && !AimBlocked());
+  isReloading = InState({"Reload Open", "Inser Shell", "Reload Close"});
+  isInspecting = InState({"Inspect"});
+  isShooting = InState({"Fire"});
+  if (currentAmmo == 0) {
+    outOfAmmo = true;
+    if (autoReload && !isReloading) startRoutine(AutoReload());
+  } else {
+    outOfAmmo = false;
+  }
+  if (!ReleasePending() || outOfAmmo || isReloading || isInspecting || isRunning) return;
+  TakeRelease();
+  Shoot(shot);
+}
+
+void PumpShotgunScript::Aim(bool up) {
+  Camera* camera = gunCamera.get();
+  SpriteRenderer* reticle = sightRenderers.scope1SpriteRenderer.get();
+  if (up) {
+    ShowAimedAnimal(camera);
+    isAiming = true;
+    EaseFov(camera, scope1AimFOV, fovSpeed);
+    SetAimParameter("Aim Scope 1", true);
+    if (reticle) reticle->setEnabled(true);
+    PlayAimSoundOnce(soundHasPlayed);
+  } else {
+    isAiming = false;
+    EaseFov(camera, defaultFov, fovSpeed);
+    SetAimParameter("Aim Scope 1", false);
+    if (reticle) reticle->setEnabled(false);
+    soundHasPlayed = false;
+  }
+}
+
+void PumpShotgunScript::Shoot(const RaycastHit& shot) {
+  const float now = engine().time().time();
+  if (!(now - lastFired > 1.0f / fireRate)) return;  // within the cool-down: the release is spent
+  lastFired = now;
+  currentAmmo -= 1;
+  if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(currentAmmo);
+  PlayOn(shootAudioSource.get(), SoundClips.shootSound);
+
+  const bool animal = HitAnimal(shot);
+  if (!animal) PlayState("Fire");
+  EmitSparks(engine().random().range(minSparkEmission, maxSparkEmission));
+  InstanceMuzzleParsystem();
+  startRoutine(MuzzleFlashLight());
+
+  for (int i = 0; i < kPellets; ++i) SendPellet(i, shot);
+
+  OutOfAmmoDecision(BelowOfferLimit(0.5f, true) && !animal && !IsAd, currentAmmo);
+  SpawnAt(Templates.casingTemplate, Spawnpoints.casingSpawnPoint.get());
+}
+
+void PumpShotgunScript::SendPellet(int index, const RaycastHit& shot) {
+  const auto& muzzles = Spawnpoints.bulletSpawnPoint;
+  GameObject* muzzle = index < static_cast<int>(muzzles.size()) ? muzzles[static_cast<size_t>(index)].get() : nullptr;
+  if (!muzzle) {
+    logError("{}: no pellet muzzle {} (Spawnpoints.bulletSpawnPoint lists {})", gameObject().name(), index,
+             muzzles.size());
+    return;
+  }
+  BulletBasic* pellet = SpawnBullet(muzzle);
+  if (shot.collider) {
+    engine().time().setTimeScale(0);
+    if (WeaponHud* hud = WeaponHud::Current()) hud->ActiveHPShow(nullptr);
+    GameManager::Get()->isShotMove = true;
+    if (index == 0)
+      if (auto* bullet = dynamic_cast<BulletScript*>(pellet); bullet && bullet->moveCamera)
+        bullet->moveCamera->gameObject().setActive(true);
+    ShotFlight flight;
+    flight.projectile = pellet ? &pellet->gameObject() : nullptr;
+    Transform* trail = MakeTrailer(muzzle->transform());
+    flight.trail = trail ? &trail->gameObject() : nullptr;
+    ShowAfter(flight.trail, kShotDelay);
+    flight.hitPoint = shot.point;
+    flight.travelTime = TravelTime(math::distance(shot.point, transform().position()));
+    flight.ease = Ease::InQuart;
+    const float force = bulletForce;
+    FlyToHitPoint(flight, [projectile = flight.projectile, force] {
+      if (GameObject* p = projectile.get())
+        if (Rigidbody* body = p->getComponent<Rigidbody>()) body->setVelocity(p->transform().forward() * force);
+    });
+  } else {
+    engine().time().setTimeScale(1);
+    if (pellet)
+      if (Rigidbody* body = pellet->getComponent<Rigidbody>())
+        body->setVelocity(pellet->transform().forward() * bulletForce);
+    PlayShootMiss();
+  }
+}
+
+Routine PumpShotgunScript::AutoReload() {
+  co_await Wait::seconds(autoReloadDelay);
+  if (outOfAmmo) PlayState("Reload Open");
+  outOfAmmo = false;
+  currentAmmo = ammo;
+}
+
+void PumpShotgunScript::Reload(int) {
+  PlayState("Reload Open");
+  outOfAmmo = false;
+  currentAmmo = ammo;
+}
+
+}  // namespace ws

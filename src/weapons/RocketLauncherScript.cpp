@@ -1,0 +1,120 @@
+#include "weapons/RocketLauncherScript.h"
+
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "weapons/ProjectileScript.h"
+#include "weapons/WeaponHud.h"
+
+namespace ws {
+
+void RocketLauncherScript::awake() {
+  if (!anim) anim = getComponent<Animator>();
+  currentAmmo = ammo;
+  Show(muzzleFlashLight, false);
+}
+
+void RocketLauncherScript::start() {
+  initialSwayPosition = transform().localPosition();
+  if (AudioSource* shoot = shootAudioSource.get()) shoot->clip = SoundClips.shootSound;
+}
+
+void RocketLauncherScript::update() {
+  if (ShotMoveRunning()) return;
+  const RaycastHit shot = ShotRay(gunCamera.get());
+  Aim(FingerDown() && !AimBlocked());
+  isReloading = InState({"Reload"});
+  isInspecting = InState({"Inspect"});
+  if (currentAmmo <= 0 && !outOfAmmo && bulletcount > 0) {
+    outOfAmmo = true;
+    startRoutine(AutoReload());
+    startRoutine(ShowProjectile());
+  }
+  if (!ReleasePending() || outOfAmmo || isReloading || isInspecting || isRunning || bulletcount <= 0) return;
+  TakeRelease();
+  Shoot(shot);
+}
+
+void RocketLauncherScript::Aim(bool up) {
+  Camera* camera = gunCamera.get();
+  if (up) {
+    ShowAimedAnimal(camera);
+    isAiming = true;
+    EaseFov(camera, aimFov, fovSpeed);
+    SetAimParameter("Aim", true);
+    PlayAimSoundOnce(soundHasPlayed);
+  } else {
+    isAiming = false;
+    EaseFov(camera, defaultFov, fovSpeed);
+    SetAimParameter("Aim", false);
+    soundHasPlayed = false;
+  }
+}
+
+void RocketLauncherScript::Shoot(const RaycastHit& shot) {
+  startRoutine(MuzzleFlashLight());
+  const bool animal = HitAnimal(shot);
+  if (!animal) PlayState("Fire");
+  InstanceMuzzleParsystem();
+  if (enableSparks) EmitSparks(engine().random().range(1, 6));
+
+  GameManager* gm = GameManager::Get();
+  BulletBasic* made = getBullet();
+  auto* rocket = dynamic_cast<ProjectileScript*>(made);
+  currentAmmo -= 1;
+  bulletcount -= 1;
+  PlayOn(shootAudioSource.get(), SoundClips.shootSound);
+  if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(bulletcount);
+  if (made) made->weapon = gm->weapon;
+
+  if (shot.collider) {
+    engine().time().setTimeScale(0);
+    if (WeaponHud* hud = WeaponHud::Current()) hud->ActiveHPShow(nullptr);
+    Show(SkinnedMesh, false);
+    if (rocket) Show(rocket->moveCamera, true);
+    gm->isShotMove = true;
+    ShotFlight flight;
+    flight.projectile = made ? &made->gameObject() : nullptr;
+    flight.hitPoint = shot.point;
+    flight.travelTime = TravelTime(math::distance(shot.point, transform().position()));
+    flight.ease = Ease::InQuart;
+    // The rocket stays at the hit point; touching the animal there sets it off.
+    FlyToHitPoint(flight, [this] { Show(SkinnedMesh, true); });
+  } else {
+    engine().time().setTimeScale(1);
+    if (rocket) {
+      rocket->isUseFore = true;
+      rocket->m_Start();
+    }
+    PlayShootMiss();
+  }
+
+  OutOfAmmoDecision(BelowOfferLimit(0.5f, true) && !animal && !IsAd, bulletcount);
+}
+
+Routine RocketLauncherScript::AutoReload() {
+  co_await Wait::seconds(autoReloadDelay);
+  if (outOfAmmo) {
+    PlayState("Reload");
+    PlayOn(mainAudioSource.get(), SoundClips.reloadSound);
+  }
+  outOfAmmo = false;
+  currentAmmo = ammo;
+}
+
+Routine RocketLauncherScript::ShowProjectile() {
+  Show(projectileRenderer, false);
+  co_await Wait::seconds(showProjectileDelay);
+  Show(projectileRenderer, true);
+}
+
+void RocketLauncherScript::Reload(int) {
+  Info();
+  outOfAmmo = true;
+  startRoutine(AutoReload());
+  startRoutine(ShowProjectile());
+}
+
+}  // namespace ws
