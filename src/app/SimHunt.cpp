@@ -31,6 +31,16 @@ Replay::Start SimHunt::startOf(const HuntSpec& spec) {
   return start;
 }
 
+float SimHunt::stepFor(const HuntSpec& spec, Engine& engine, DemoHunter::Stage stage) {
+  // While the game clock stands still (an advertisement, the bullet camera) only real-time
+  // countdowns and tweens move, and they end where they end whatever the step; once the level
+  // is over the score is settled and what is left is the result panel's show and the way home.
+  // Neither needs the hunt's fine step.
+  if (engine.time().timeScale() == 0) return std::max(spec.dt, kStillStep);
+  if (stage == DemoHunter::Stage::Result || stage == DemoHunter::Stage::Returning) return std::max(spec.dt, kAfterHuntStep);
+  return spec.dt;
+}
+
 HuntResult SimHunt::run(const HuntSpec& spec) {
   const std::filesystem::path folder = RunSession::freshFolder("wildscope-hunt-");
   // The hunt's folder goes however the hunt ends, a content error included.
@@ -47,11 +57,12 @@ HuntResult SimHunt::run(const HuntSpec& spec) {
     const Replay::Start start = startOf(spec);
     RunSession session(engine, folder, start, "headless");
     ReplayWriter writer;
+    float dt = spec.dt;
     if (!spec.replayFile.empty()) {
       std::string why;
       if (writer.open(spec.replayFile, start, &why))
         engine.system<InputSystem>().setArrivalObserver(
-            [&](const std::vector<InputEvent>& events) { writer.frame(session.frames(), spec.dt, events); });
+            [&](const std::vector<InputEvent>& events) { writer.frame(session.frames(), dt, events); });
       else
         logWarning("replay {} {}", spec.replayFile.string(), why);
     }
@@ -60,7 +71,8 @@ HuntResult SimHunt::run(const HuntSpec& spec) {
     if (spec.playerLevel != spec.level) hunter.chooseLevel(spec.level);
     for (int frame = 0; frame < kFrameLimit && !hunter.done() && !QuitSignal::received(); ++frame) {
       hunter.beforeFrame();
-      session.step(spec.dt);
+      dt = stepFor(spec, engine, hunter.stage());
+      session.step(dt);
     }
     if (!hunter.done()) hunter.stop("out of time");
     engine.applicationQuit();

@@ -8,8 +8,11 @@
 #include "app/HuntResult.h"
 #include "app/Replay.h"
 #include "ui/home/BotSkill.h"
+#include "ui/home/DemoHunter.h"
 
 namespace ws {
+
+class Engine;
 
 struct HuntSpec {
   int job = 0;
@@ -29,9 +32,17 @@ class SimHunt {
   // The longest hunt, in frames (it ends by itself long before).
   static constexpr int kFrameLimit = 60 * 60 * 10;
 
+  // The step of a frame while the game clock stands still, and once the level is over (seconds).
+  static constexpr float kStillStep = 0.1f;
+  static constexpr float kAfterHuntStep = 1.0f / 15.0f;
+
   static HuntResult run(const HuntSpec& spec);
   // How the hunt starts: the profile it plays on and the simulated clock.
   static Replay::Start startOf(const HuntSpec& spec);
+
+ private:
+  // The step of the next frame: the hunt's own while the hunt is on.
+  static float stepFor(const HuntSpec& spec, Engine& engine, DemoHunter::Stage stage);
 };
 
 }  // namespace ws
