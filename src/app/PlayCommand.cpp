@@ -20,7 +20,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "ui/home/DemoHunter.h"
+#include "app/DemoHunter.h"
 
 namespace ws {
 

@@ -9,7 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SimHunt.h"
-#include "ui/home/BotSkill.h"
+#include "app/BotSkill.h"
 
 namespace ws {
 

@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
-#include "ui/home/DemoHunter.h"
+#include "app/DemoHunter.h"
 
 namespace ws {
 

@@ -7,8 +7,8 @@
 
 #include "app/HuntResult.h"
 #include "app/Replay.h"
-#include "ui/home/BotSkill.h"
-#include "ui/home/DemoHunter.h"
+#include "app/BotSkill.h"
+#include "app/DemoHunter.h"
 
 namespace ws {
 

@@ -7,7 +7,7 @@
 #include "hunt/WaveManager.h"
 #include "platform/core/Files.h"
 #include "ui/HomeWorld.h"
-#include "ui/home/DemoHunter.h"
+#include "app/DemoHunter.h"
 
 namespace ws::test {
 

@@ -1,4 +1,4 @@
-#include "ui/home/BotSkill.h"
+#include "app/BotSkill.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/home/DemoHunter.h"
+#include "app/DemoHunter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Ref.h"
-#include "ui/home/BotSkill.h"
+#include "app/BotSkill.h"
 
 namespace ws {
 
