@@ -7,7 +7,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"

@@ -6,7 +6,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "core/NPC.h"
 #include "core/SaveManager.h"

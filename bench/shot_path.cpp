@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "hunt/HitZone.h"
 #include "platform/physics/PhysicsWorld.h"

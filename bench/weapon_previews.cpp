@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/EventCenter.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"

@@ -13,7 +13,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"
 #include "hunt/AINPC.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"

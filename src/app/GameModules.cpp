@@ -1,6 +1,6 @@
 #include "app/GameModules.h"
 
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 
 namespace ws {
 

@@ -3,7 +3,7 @@
 #include <random>
 #include <system_error>
 
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/PlayerInfo.h"
 #include "core/SaveManager.h"
 #include "platform/core/Paths.h"

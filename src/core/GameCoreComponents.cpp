@@ -1,12 +1,11 @@
 #include "core/GameCoreComponents.h"
 
-#include "audio/AudioMgr.h"
 #include "core/GameManager.h"
 #include "core/GameTables.h"
 #include "core/WeaponRigs.h"
 #include "core/SaveManager.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 
 namespace ws {
 
@@ -19,14 +18,6 @@ void registerGameCoreComponents(ComponentRegistry& registry) {
       .field("showGun", &WeaponRigs::showGun)
       .field("isopen", &WeaponRigs::isopen);
   registry.add<UIEventListener>("UIEventListener");
-  registry.add<AudioMgr>("AudioMgr")
-      .field("audioList", &AudioMgr::audioList)
-      .field("sceneBgMusics", &AudioMgr::sceneBgMusics)
-      .field("initAudioObjectCount", &AudioMgr::initAudioObjectCount)
-      .field("tempVolume", &AudioMgr::tempVolume)
-      .field("isMute", &AudioMgr::isMute)
-      .field("hit", &AudioMgr::hit)
-      .field("volumeScale", &AudioMgr::volumeScale);
 }
 
 }  // namespace ws

@@ -7,7 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/StoreSystem.h"
 #include "platform/tween/Tweens.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 
 namespace ws {
 

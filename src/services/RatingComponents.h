@@ -1,6 +1,6 @@
 #pragma once
 namespace ws {
 class ComponentRegistry;
-// The rating prompt, the carousel and the development tools (screenshots).
-void registerRatingAndToolsComponents(ComponentRegistry& r);
+// The rating prompt.
+void registerRatingComponents(ComponentRegistry& r);
 }  // namespace ws

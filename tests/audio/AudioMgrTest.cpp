@@ -5,7 +5,7 @@
 #include <fstream>
 #include <set>
 
-#include "core/GameCoreComponents.h"
+#include "audio/GameAudioComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
@@ -278,7 +278,7 @@ TEST_F(Sounds, TheInstanceGoesWithItsObject) {
 TEST(ShippedSounds, TheAudioManagerContentHasEverySoundTheGameAsksFor) {
   StartedEngine engine;
   registerAudioComponents(engine.registry());
-  registerGameCoreComponents(engine.registry());
+  registerGameAudioComponents(engine.registry());
   if (engine.resources().find("Sounds/UIClick", {".wav", ".ogg"}).empty())
     GTEST_SKIP() << "the generated sound set is not built (target generated_assets)";
   auto tpl = engine.resources().loadTemplate("Audio/AudioMgr");

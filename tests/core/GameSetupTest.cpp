@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/EventCenter.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"

@@ -1,4 +1,4 @@
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 
 #include <gtest/gtest.h>
 

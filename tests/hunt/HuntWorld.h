@@ -12,7 +12,7 @@
 #include "core/Constant.h"
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
 #include "core/GameTables.h"
 #include "core/WeaponRigs.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/EventCenter.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/PlatformServices.h"
 #include "services/AttributionTracker.h"

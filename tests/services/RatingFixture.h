@@ -10,7 +10,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"
 #include "platform/core/Log.h"
@@ -60,7 +60,7 @@ class RatingFixture : public ::testing::Test {
     engine.reset();
     engine = std::make_unique<Engine>();
     GameSetup::prepare(*engine, {dataDir.string(), "-", true, 1});
-    if (!engine->registry().find("GoogleInAppReview")) registerRatingAndToolsComponents(engine->registry());
+    if (!engine->registry().find("GoogleInAppReview")) registerRatingComponents(engine->registry());
     engine->system<StoreSystem>().setBridge(std::make_unique<StoreDesktopBridge>([this](const std::string& url) {
       openedPages.push_back(url);
       return true;

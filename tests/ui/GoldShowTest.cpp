@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InGameWorld.h"
-#include "ui/ingame/GoldShow.h"
+#include "ui/home/GoldShow.h"
 
 namespace ws::test {
 namespace {

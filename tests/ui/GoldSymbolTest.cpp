@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/core/Paths.h"
-#include "ui/ingame/GoldShow.h"
+#include "ui/home/GoldShow.h"
 
 namespace ws::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/Constant.h"
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"
 #include "platform/core/Log.h"

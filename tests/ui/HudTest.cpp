@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 #include "weapons/WeaponHud.h"
 
 namespace ws::test {

@@ -12,7 +12,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"
 #include "platform/core/Log.h"

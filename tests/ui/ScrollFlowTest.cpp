@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
-#include "services/RatingComponents.h"
+#include "ui/home/HomeComponents.h"
 #include "ui/home/UI_Control_ScrollFlow.h"
 #include "ui/home/UI_Control_ScrollFlow_Item.h"
 #include "StartedEngine.h"
@@ -38,7 +38,7 @@ class ScrollFlow : public ::testing::Test {
   ScrollFlow() {
     engine.system<RenderSystem>().setSize(1920, 1080);
     registerUiComponents(engine.registry());
-    registerRatingAndToolsComponents(engine.registry());
+    registerHomeComponents(engine.registry());
   }
 
   void build(int count) {

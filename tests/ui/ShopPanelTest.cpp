@@ -4,7 +4,7 @@
 #include "WeaponPanelWorld.h"
 #include "platform/runtime/Clock.h"
 #include "ui/home/ShopPanel.h"
-#include "ui/ingame/GoldShow.h"
+#include "ui/home/GoldShow.h"
 
 namespace ws::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/home/DamageTip.h"
 #include "ui/home/OnlineRewardPanel.h"
 #include "ui/home/ShopPanel.h"
-#include "ui/ingame/GoldShow.h"
+#include "ui/home/GoldShow.h"
 
 namespace ws::test {
 namespace {

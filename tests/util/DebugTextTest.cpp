@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StartedEngine.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"

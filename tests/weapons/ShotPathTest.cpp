@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StartedEngine.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/HuntMode.h"
 #include "core/GameTables.h"
 #include "hunt/HitZone.h"

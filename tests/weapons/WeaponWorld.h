@@ -18,7 +18,7 @@
 #include "core/GameManager.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "hunt/AINPC.h"
 #include "hunt/HuntComponents.h"
 #include "platform/anim/Animator.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdMgr.h"
 #include "ui/home/Home.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 
 namespace ws {
 

@@ -36,7 +36,7 @@
 #include "services/AttributionTracker.h"
 #include "ui/home/PlayableLevel.h"
 #include "ui/home/StorePanel.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 
 namespace ws {
 

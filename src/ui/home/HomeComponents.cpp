@@ -15,10 +15,14 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "ui/home/CenterOnChild.h"
+#include "ui/home/DemoCarousel.h"
+#include "ui/home/GoldShow.h"
 #include "ui/home/Home.h"
 #include "ui/home/ListItem.h"
 #include "ui/home/StartScene.h"
 #include "ui/home/StorePanel.h"
+#include "ui/home/UI_Control_ScrollFlow.h"
+#include "ui/home/UI_Control_ScrollFlow_Item.h"
 
 namespace ws {
 
@@ -100,6 +104,29 @@ void registerHomeComponents(ComponentRegistry& registry) {
       .field("CenterScale", &CenterOnChild::CenterScale)
       .field("UnCenterScale", &CenterOnChild::UnCenterScale)
       .field("Home", &CenterOnChild::Home);
+  registry.add<GoldShow>("GoldShow")
+      .field("mask", &GoldShow::mask)
+      .field("GoldTemplate", &GoldShow::GoldTemplate)
+      .field("gameGold", &GoldShow::gameGold)
+      .field("canvas", &GoldShow::canvas)
+      .field("goldaudio", &GoldShow::goldaudio)
+      .field("Move", &GoldShow::Move)
+      .field("jinbiaudio", &GoldShow::jinbiaudio)
+      .field("goldText", &GoldShow::goldText);
+  registry.add<UI_Control_ScrollFlow>("UI_Control_ScrollFlow")
+      .field("Rect", &UI_Control_ScrollFlow::Rect)
+      .field("Width", &UI_Control_ScrollFlow::Width)
+      .field("MaxScale", &UI_Control_ScrollFlow::MaxScale)
+      .field("StartValue", &UI_Control_ScrollFlow::StartValue)
+      .field("AddValue", &UI_Control_ScrollFlow::AddValue)
+      .field("VMin", &UI_Control_ScrollFlow::VMin)
+      .field("VMax", &UI_Control_ScrollFlow::VMax)
+      .field("PositionCurve", &UI_Control_ScrollFlow::PositionCurve)
+      .field("ScaleCurve", &UI_Control_ScrollFlow::ScaleCurve)
+      .field("ApaCurve", &UI_Control_ScrollFlow::ApaCurve)
+      .field("_anim_speed", &UI_Control_ScrollFlow::_anim_speed);
+  registry.add<UI_Control_ScrollFlow_Item>("UI_Control_ScrollFlow_Item");
+  registry.add<DemoCarousel>("DemoCarousel");
 }
 
 }  // namespace ws

@@ -8,8 +8,6 @@
 #include "ui/home/DefaultButton.h"
 #include "ui/home/SettingsButton.h"
 #include "ui/home/SettingsPanel.h"
-#include "ui/ingame/PauseMenu.h"
-#include "util/FrameRateLabel.h"
 
 namespace ws {
 
@@ -32,15 +30,7 @@ void registerSettingsComponents(ComponentRegistry& r) {
       .field("huntModeText", &SettingsPanel::huntModeText)
       .field("closeButton", &SettingsPanel::closeButton);
   r.add<SettingsButton>("SettingsButton").field("panel", &SettingsButton::panel);
-  r.add<PauseMenu>("PauseMenu")
-      .field("menu", &PauseMenu::menu)
-      .field("pauseButton", &PauseMenu::pauseButton)
-      .field("resumeButton", &PauseMenu::resumeButton)
-      .field("restartButton", &PauseMenu::restartButton)
-      .field("homeButton", &PauseMenu::homeButton)
-      .field("settingsPanel", &PauseMenu::settingsPanel);
   r.add<DefaultButton>("DefaultButton");
-  r.add<FrameRateLabel>("FrameRateLabel").field("interval", &FrameRateLabel::interval);
 }
 
 }  // namespace ws

@@ -12,8 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "services/AdMgr.h"
-#include "ui/home/UIEventListener.h"
-#include "ui/ingame/GoldShow.h"
+#include "core/UIEventListener.h"
+#include "ui/home/GoldShow.h"
 
 namespace ws {
 

@@ -12,7 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "ui/home/PlayableLevel.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 
 namespace ws {
 

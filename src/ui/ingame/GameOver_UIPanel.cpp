@@ -19,7 +19,7 @@
 #include "services/AdMgr.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/home/Home.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 
 namespace ws {
 

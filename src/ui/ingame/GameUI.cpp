@@ -22,7 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "services/AdMgr.h"
-#include "ui/home/UIEventListener.h"
+#include "core/UIEventListener.h"
 #include "ui/ingame/PauseMenu.h"
 #include "weapons/WeaponBasic.h"
 

@@ -11,8 +11,9 @@
 #include "platform/ui/Text.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
+#include "ui/ingame/PauseMenu.h"
 #include "ui/ingame/ScopeReadout.h"
-#include "ui/ingame/GoldShow.h"
+#include "ui/home/SettingsPanel.h"
 
 namespace ws {
 
@@ -84,16 +85,13 @@ void registerInGameComponents(ComponentRegistry& registry) {
       .field("rewardgold", &GameOver_UIPanel::rewardgold)
       .field("failureobj", &GameOver_UIPanel::failureobj)
       .field("failureobjLow", &GameOver_UIPanel::failureobjLow);
-
-  registry.add<GoldShow>("GoldShow")
-      .field("mask", &GoldShow::mask)
-      .field("GoldTemplate", &GoldShow::GoldTemplate)
-      .field("gameGold", &GoldShow::gameGold)
-      .field("canvas", &GoldShow::canvas)
-      .field("goldaudio", &GoldShow::goldaudio)
-      .field("Move", &GoldShow::Move)
-      .field("jinbiaudio", &GoldShow::jinbiaudio)
-      .field("goldText", &GoldShow::goldText);
+  registry.add<PauseMenu>("PauseMenu")
+      .field("menu", &PauseMenu::menu)
+      .field("pauseButton", &PauseMenu::pauseButton)
+      .field("resumeButton", &PauseMenu::resumeButton)
+      .field("restartButton", &PauseMenu::restartButton)
+      .field("homeButton", &PauseMenu::homeButton)
+      .field("settingsPanel", &PauseMenu::settingsPanel);
 }
 
 }  // namespace ws

@@ -1,6 +1,7 @@
 #pragma once
-// Makes an engine ready to run the game: every component type registered, the settings and data
-// folder in place, the scene folder known. The app and the whole-game tests both start here.
+// The composition root: makes an engine ready to run the game. It registers the engine's component
+// types through the engine's one call, then each game folder's own, puts the settings and data
+// folder in place and makes the scene folder known. The app, the tests and the benchmarks start here.
 #include <cstdint>
 #include <string>
 

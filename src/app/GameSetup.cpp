@@ -1,4 +1,4 @@
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 
 #include <filesystem>
 
@@ -15,7 +15,8 @@
 #include "ui/home/SettingsComponents.h"
 #include "ui/ingame/InGameComponents.h"
 #include "weapons/WeaponsComponents.h"
-#include "util/EffectComponents.h"
+#include "util/UtilComponents.h"
+#include "audio/GameAudioComponents.h"
 #include "audio/PlaySoundScript.h"
 #include "core/Constant.h"
 #include "core/GameCoreComponents.h"
@@ -48,7 +49,8 @@ void GameSetup::registerAllComponents(Engine& engine) {
   // Engine types first: game types may take over their fields.
   PlatformSetup::registerComponents(r);
   registerGameCoreComponents(r);
-  registerEffectComponents(r);
+  registerGameAudioComponents(r);
+  registerUtilComponents(r);
   registerHuntComponents(r);
   registerWeaponsComponents(r);
   registerInGameComponents(r);
@@ -56,7 +58,7 @@ void GameSetup::registerAllComponents(Engine& engine) {
   registerPanelComponents(r);
   registerServicesComponents(r);
   registerAdMgrComponents(r);
-  registerRatingAndToolsComponents(r);
+  registerRatingComponents(r);
   registerSettingsComponents(r);
   // Animator controller files may play sounds on entering a state.
   PlaySoundScript::Register(engine);

@@ -1,4 +1,4 @@
-#include "ui/ingame/GoldShow.h"
+#include "ui/home/GoldShow.h"
 
 #include <vector>
 
