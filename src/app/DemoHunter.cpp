@@ -29,11 +29,8 @@
 #include "ui/home/StorePanel.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
-#include "weapons/BoltActionSniperScript.h"
 #include "weapons/FpsController.h"
-#include "weapons/PumpShotgunScript.h"
-#include "weapons/RocketLauncherScript.h"
-#include "weapons/SniperScript.h"
+#include "weapons/ScopedWeapon.h"
 #include "platform/ui/UiEventSystem.h"
 #include "weapons/TouchMove.h"
 #include "weapons/WeaponBasic.h"
@@ -74,10 +71,7 @@ bool shown(GameObject* go) { return go && go->activeInHierarchy(); }
 
 Camera* weaponCamera(WeaponBasic* weapon) {
   if (!weapon) return nullptr;
-  if (auto* w = dynamic_cast<SniperScript*>(weapon)) return w->gunCamera.get();
-  if (auto* w = dynamic_cast<BoltActionSniperScript*>(weapon)) return w->gunCamera.get();
-  if (auto* w = dynamic_cast<PumpShotgunScript*>(weapon)) return w->gunCamera.get();
-  if (auto* w = dynamic_cast<RocketLauncherScript*>(weapon)) return w->gunCamera.get();
+  if (auto* w = dynamic_cast<ScopedWeapon*>(weapon)) return w->gunCamera.get();
   return weapon->gameObject().getComponentInChildren<Camera>();
 }
 

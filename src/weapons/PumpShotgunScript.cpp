@@ -13,11 +13,15 @@
 
 namespace ws {
 
+namespace {
+constexpr const char* kReloadStates[] = {"Reload Open", "Inser Shell", "Reload Close"};
+}  // namespace
+
+PumpShotgunScript::PumpShotgunScript() : ScopedWeapon("Aim Scope 1", kReloadStates) {}
+
 void PumpShotgunScript::awake() {
   Info();
-  if (!anim) anim = getComponent<Animator>();
-  currentAmmo = ammo;
-  Show(muzzleFlashLight, false);
+  ScopedWeapon::awake();
   scope1 = true;
   if (sightRenderers.scope1Renderer) {
     Show(sightRenderers.scope1Renderer, true);
@@ -31,64 +35,17 @@ void PumpShotgunScript::awake() {
 
 void PumpShotgunScript::start() {
   storedWeaponName = weaponName;
-  initialSwayPosition = transform().localPosition();
-  if (AudioSource* shoot = shootAudioSource.get()) shoot->clip = SoundClips.shootSound;
+  ScopedWeapon::start();
 }
 
-void PumpShotgunScript::update() {
-  if (ShotMoveRunning()) return;
-  const RaycastHit shot = ShotRay(gunCamera.get());
-  Aim(FingerDown() && !AimBlocked());
-  isReloading = InState({"Reload Open", "Inser Shell", "Reload Close"});
-  isInspecting = InState({"Inspect"});
-  isShooting = InState({"Fire"});
-  if (currentAmmo == 0) {
-    outOfAmmo = true;
-    if (autoReload && !isReloading) startRoutine(AutoReload());
-  } else {
-    outOfAmmo = false;
-  }
-  if (!ReleasePending() || outOfAmmo || isReloading || isInspecting || isRunning) return;
-  TakeRelease();
-  Shoot(shot);
-}
-
-void PumpShotgunScript::Aim(bool up) {
-  Camera* camera = gunCamera.get();
-  SpriteRenderer* reticle = sightRenderers.scope1SpriteRenderer.get();
-  if (up) {
-    ShowAimedAnimal(camera);
-    isAiming = true;
-    EaseFov(camera, scope1AimFOV, fovSpeed);
-    SetAimParameter("Aim Scope 1", true);
-    if (reticle) reticle->setEnabled(true);
-    PlayAimSoundOnce(soundHasPlayed);
-  } else {
-    isAiming = false;
-    EaseFov(camera, defaultFov, fovSpeed);
-    SetAimParameter("Aim Scope 1", false);
-    if (reticle) reticle->setEnabled(false);
-    soundHasPlayed = false;
-  }
+void PumpShotgunScript::ShowSight(bool up) {
+  if (SpriteRenderer* reticle = sightRenderers.scope1SpriteRenderer.get()) reticle->setEnabled(up);
 }
 
 void PumpShotgunScript::Shoot(const RaycastHit& shot) {
-  const float now = engine().time().time();
-  if (!(now - lastFired > 1.0f / fireRate)) return;  // within the cool-down: the release is spent
-  lastFired = now;
-  currentAmmo -= 1;
-  if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(currentAmmo);
-  PlayOn(shootAudioSource.get(), SoundClips.shootSound);
-
-  const bool animal = HitAnimal(shot);
-  if (!animal) PlayState("Fire");
-  EmitSparks(engine().random().range(minSparkEmission, maxSparkEmission));
-  InstanceMuzzleParsystem();
-  startRoutine(MuzzleFlashLight());
-
+  if (!TakeReleaseToFire() || !BeginShot(shot, ShotSparks::RandomBurst)) return;
   for (int i = 0; i < kPellets; ++i) SendPellet(i, shot);
-
-  OutOfAmmoDecision(BelowOfferLimit(0.5f, true) && !animal && !IsAd, currentAmmo);
+  OutOfAmmoDecision(BelowOfferLimit(0.5f, true) && !HitAnimal(shot) && !IsAd, currentAmmo);
   SpawnAt(Templates.casingTemplate, Spawnpoints.casingSpawnPoint.get());
 }
 

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
-#include "weapons/WeaponBasic.h"
+#include "weapons/ScopedWeapon.h"
 
 namespace ws {
 
-class Camera;
 class SpriteRenderer;
 
-class PumpShotgunScript : public WeaponBasic {
+class PumpShotgunScript : public ScopedWeapon {
  public:
   struct SightRenderers {
     Ref<GameObject> scope1Renderer;
@@ -37,11 +36,6 @@ class PumpShotgunScript : public WeaponBasic {
   };
   static constexpr int kPellets = 3;
 
-  Ref<Camera> gunCamera;
-  float fovSpeed = 15;
-  float defaultFov = 40;
-  std::string weaponName;
-  std::string storedWeaponName;
   bool scope1 = false;
   std::shared_ptr<Texture> scope1Texture;
   float scope1TextureSize = 0.0045f;
@@ -58,28 +52,25 @@ class PumpShotgunScript : public WeaponBasic {
   bool alwaysShowIronSights = false;
   float ironSightsAimFOV = 16;
   SightRenderers sightRenderers;
-  bool autoReload = false;
-  float autoReloadDelay = 0;
-  bool isShooting = false;
   bool hasBeenHolstered = false;
   bool holstered = false;
-  float grenadeSpawnDelay = 0.35f;
-  int32_t minRandomValue = 1;
-  int32_t maxRandomValue = 5;
-  bool soundHasPlayed = false;
   spawnpointss Spawnpoints;  // the shotgun's own: three pellet muzzles
+
+  PumpShotgunScript();
 
   // Always a full load.
   void Reload(int count) override;
 
   void awake() override;
   void start() override;
-  void update() override;
+
+ protected:
+  float AimFov() const override { return scope1AimFOV; }
+  void ShowSight(bool up) override;
+  void Shoot(const RaycastHit& shot) override;
+  Routine AutoReload() override;
 
  private:
-  void Aim(bool up);
-  Routine AutoReload();
-  void Shoot(const RaycastHit& shot);
   void SendPellet(int index, const RaycastHit& shot);
 };
 

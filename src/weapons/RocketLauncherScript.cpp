@@ -3,57 +3,30 @@
 #include "core/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "weapons/ProjectileScript.h"
 #include "weapons/WeaponHud.h"
 
 namespace ws {
 
-void RocketLauncherScript::awake() {
-  if (!anim) anim = getComponent<Animator>();
-  currentAmmo = ammo;
-  Show(muzzleFlashLight, false);
+namespace {
+constexpr const char* kReloadStates[] = {"Reload"};
+}  // namespace
+
+RocketLauncherScript::RocketLauncherScript() : ScopedWeapon("Aim", kReloadStates) {
+  grenadeSpawnDelay = 0;
 }
 
-void RocketLauncherScript::start() {
-  initialSwayPosition = transform().localPosition();
-  if (AudioSource* shoot = shootAudioSource.get()) shoot->clip = SoundClips.shootSound;
-}
-
-void RocketLauncherScript::update() {
-  if (ShotMoveRunning()) return;
-  const RaycastHit shot = ShotRay(gunCamera.get());
-  Aim(FingerDown() && !AimBlocked());
-  isReloading = InState({"Reload"});
-  isInspecting = InState({"Inspect"});
+void RocketLauncherScript::CheckAmmo() {
   if (currentAmmo <= 0 && !outOfAmmo && bulletcount > 0) {
     outOfAmmo = true;
     startRoutine(AutoReload());
     startRoutine(ShowProjectile());
   }
-  if (!ReleasePending() || outOfAmmo || isReloading || isInspecting || isRunning || bulletcount <= 0) return;
-  TakeRelease();
-  Shoot(shot);
-}
-
-void RocketLauncherScript::Aim(bool up) {
-  Camera* camera = gunCamera.get();
-  if (up) {
-    ShowAimedAnimal(camera);
-    isAiming = true;
-    EaseFov(camera, aimFov, fovSpeed);
-    SetAimParameter("Aim", true);
-    PlayAimSoundOnce(soundHasPlayed);
-  } else {
-    isAiming = false;
-    EaseFov(camera, defaultFov, fovSpeed);
-    SetAimParameter("Aim", false);
-    soundHasPlayed = false;
-  }
 }
 
 void RocketLauncherScript::Shoot(const RaycastHit& shot) {
+  if (bulletcount <= 0 || !TakeReleaseToFire()) return;
   startRoutine(MuzzleFlashLight());
   const bool animal = HitAnimal(shot);
   if (!animal) PlayState("Fire");

@@ -53,22 +53,8 @@ bool WeaponBasic::HitAnimal(const RaycastHit& hit) {
 }
 
 void WeaponBasic::Fire(const RaycastHit& hit_) {
-  TouchMove* touch = TouchMove::_instance;
-  if (!touch || !touch->IsPressUp || outOfAmmo || isReloading || isInspecting || isRunning || currentAmmo < 1) return;
-  touch->IsPressUp = false;
-
-  const float now = engine().time().time();
-  if (!(now - lastFired > 1.0f / fireRate)) return;  // within the cool-down: the release is spent
-  lastFired = now;
-  currentAmmo -= 1;
-  if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(currentAmmo);
-  PlayOn(shootAudioSource.get(), SoundClips.shootSound);
-
+  if (!TakeReleaseToFire() || !BeginShot(hit_, ShotSparks::Replay)) return;
   const bool animal = HitAnimal(hit_);
-  if (!animal) PlayState("Fire");
-  if (ParticleSystem* sparks = sparkParticles.get()) sparks->play();
-  InstanceMuzzleParsystem();
-  startRoutine(MuzzleFlashLight());
 
   BulletBasic* bullet = getBullet();
   if (hit_.collider) {
@@ -109,6 +95,31 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
   pendingPath_.reset();
   OutOfAmmoDecision(BelowOfferLimit(1.0f / 0.6666667f, false) && !animal && !IsAd, currentAmmo);
   SpawnAt(Templates.casingTemplate, Spawnpoints.casingSpawnPoint.get());
+}
+
+bool WeaponBasic::TakeReleaseToFire() {
+  if (!ReleasePending() || outOfAmmo || isReloading || isInspecting || isRunning || currentAmmo < 1) return false;
+  TakeRelease();
+  return true;
+}
+
+bool WeaponBasic::BeginShot(const RaycastHit& hit, ShotSparks sparks) {
+  const float now = engine().time().time();
+  if (!(now - lastFired > 1.0f / fireRate)) return false;  // within the cool-down: the release is spent
+  lastFired = now;
+  currentAmmo -= 1;
+  if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(currentAmmo);
+  PlayOn(shootAudioSource.get(), SoundClips.shootSound);
+
+  if (!HitAnimal(hit)) PlayState("Fire");
+  if (sparks == ShotSparks::RandomBurst) {
+    EmitSparks(engine().random().range(minSparkEmission, maxSparkEmission));
+  } else if (ParticleSystem* system = sparkParticles.get()) {
+    system->play();
+  }
+  InstanceMuzzleParsystem();
+  startRoutine(MuzzleFlashLight());
+  return true;
 }
 
 void WeaponBasic::FlyToHitPoint(const ShotFlight& flight, std::function<void()> onArrive) {
@@ -250,6 +261,10 @@ void WeaponBasic::PlayState(const char* state) {
 }
 
 bool WeaponBasic::InState(std::initializer_list<const char*> states) const {
+  return InState(std::span<const char* const>(states.begin(), states.size()));
+}
+
+bool WeaponBasic::InState(std::span<const char* const> states) const {
   Animator* a = anim.get();
   if (!a) return false;
   const std::string& now = a->currentStateName(0);

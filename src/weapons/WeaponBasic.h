@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/Gun.h"
@@ -177,6 +178,7 @@ class WeaponBasic : public Component {
   void PlayState(const char* state);
   // The weapon's animation state on layer 0 is one of `states`.
   bool InState(std::initializer_list<const char*> states) const;
+  bool InState(std::span<const char* const> states) const;
   static bool HitAnimal(const RaycastHit& hit);
   // "shootmiss" at the current weapon rig, volume 0.3.
   void PlayShootMiss();
@@ -199,6 +201,16 @@ class WeaponBasic : public Component {
   // A lifted finger waits to fire.
   static bool ReleasePending();
   static void TakeRelease();
+  // Takes a waiting release when the weapon can fire it: not empty, reloading, inspecting or
+  // running, with a round in the magazine. False leaves the release waiting.
+  bool TakeReleaseToFire();
+  // How a shot throws its sparks: the spark system replayed as it is set up, or a burst of a
+  // random count from minSparkEmission to maxSparkEmission.
+  enum class ShotSparks { Replay, RandomBurst };
+  // The start of every shot after the cool-down: one round off with the display told, the shot
+  // sound, the "Fire" animation unless the shot is at an animal, sparks, the muzzle flash and its
+  // light. False (nothing done, the release spent) within the cool-down.
+  bool BeginShot(const RaycastHit& hit, ShotSparks sparks);
   bool AimBlocked() const { return isReloading || isRunning || isInspecting; }
   // Tells the display which animal the crosshair is on (or that it is on none).
   void ShowAimedAnimal(const Camera* camera) const;

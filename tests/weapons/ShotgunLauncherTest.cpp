@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "WeaponWorld.h"
+#include "platform/render/SpriteRenderer.h"
 #include "weapons/BulletScript.h"
 #include "weapons/ProjectileScript.h"
 #include "weapons/PumpShotgunScript.h"
@@ -19,6 +20,53 @@ int camerasShown(Engine& engine) {
   for (GameObject* go : engine.allObjects(false))
     if (auto* b = go->getComponent<BulletScript>()) n += b->moveCamera && b->moveCamera->gameObject().activeInHierarchy();
   return n;
+}
+
+// Both raise their sight the way the rifles do; the shotgun's shows its reticle while it is up.
+TEST_F(Shotgun, TheShotgunAndTheLauncherRaiseTheirSightWithTheFinger) {
+  struct Case {
+    int gunId;
+    const char* aimParameter;
+    float aimFov;  // as the shipped rig sets it
+    bool reticle;
+  };
+  for (const Case& c : {Case{1005, "Aim Scope 1", 22, true}, Case{1004, "Aim", 25, false}}) {
+    SCOPED_TRACE("weapon " + std::to_string(c.gunId));
+    freshWorld();
+    loadRig(c.gunId);
+    animalAhead(25, "Deer");
+    Camera* view = dynamic_cast<ScopedWeapon*>(weapon)->gunCamera.get();
+    ASSERT_TRUE(view);
+    SpriteRenderer* reticle = nullptr;
+    if (c.reticle) {
+      reticle = dynamic_cast<PumpShotgunScript*>(weapon)->sightRenderers.scope1SpriteRenderer.get();
+      ASSERT_TRUE(reticle);
+    }
+    frames(1);
+    if (reticle) {
+      EXPECT_FALSE(reticle->enabled());
+    }
+    press();
+    frames(40);
+    EXPECT_TRUE(weapon->isAiming);
+    EXPECT_TRUE(weapon->anim->getBool(c.aimParameter));
+    EXPECT_NEAR(view->fieldOfView, c.aimFov, 0.5f);
+    if (reticle) {
+      EXPECT_TRUE(reticle->enabled());
+    }
+    ASSERT_FALSE(hud->aimed.empty());
+    EXPECT_EQ(hud->aimed.back(), "Deer");
+    release();
+    EXPECT_FALSE(weapon->isAiming);
+    EXPECT_FALSE(weapon->anim->getBool(c.aimParameter));
+    if (reticle) {
+      EXPECT_FALSE(reticle->enabled());
+    }
+    // The release fired at the animal; the sight eases back once the bullet camera is done.
+    framesUntil([this] { return !gm->isShotMove; }, 600);
+    frames(60);
+    EXPECT_GT(view->fieldOfView, c.aimFov + 10) << "easing back out";
+  }
 }
 
 TEST_F(Shotgun, AShotAtAnAnimalSendsThreePelletsBehindOneCamera) {

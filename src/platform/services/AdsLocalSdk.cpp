@@ -106,9 +106,12 @@ namespace {
 
 using Core = AdsLocalSdk::Core;
 
-class LocalRewardedAd : public AdsRewardedAd, public std::enable_shared_from_this<LocalRewardedAd> {
+// Load and show as both kinds of local ad do them; `Ad` is the kind's interface. A load runs
+// once at a time and ends after the load delay, found or failed; a loaded ad is shown once.
+template <class Ad>
+class LocalAd : public Ad, public std::enable_shared_from_this<LocalAd<Ad>> {
  public:
-  LocalRewardedAd(std::string unit, std::weak_ptr<Core> core) : AdsRewardedAd(std::move(unit)), core_(std::move(core)) {}
+  LocalAd(std::string unit, std::weak_ptr<Core> core) : Ad(std::move(unit)), core_(std::move(core)) {}
 
   void loadAd(const AdsRequest&) override {
     auto core = core_.lock();
@@ -116,24 +119,23 @@ class LocalRewardedAd : public AdsRewardedAd, public std::enable_shared_from_thi
     loading_ = true;
     loaded_ = false;
     ++core->loadsStarted;
-    std::weak_ptr<LocalRewardedAd> self = shared_from_this();
+    std::weak_ptr<LocalAd> self = this->shared_from_this();
     core->after(core->setting(AdsSettings::kLoadDelay), [self] {
       if (auto ad = self.lock()) ad->finishLoad();
     });
   }
   bool isLoaded() const override { return loaded_; }
-  bool show() override {
+
+ protected:
+  // Covers the screen with the ad's page; `onEnd` runs when it goes, told whether the ad was
+  // watched to the end. False, with nothing shown, when no ad is loaded or one is showing already.
+  bool showPage(const char* kind, bool rewarded, std::function<void(bool watched)> onEnd) {
     auto core = core_.lock();
     if (!core || !loaded_) {
-      logInfo("rewarded ad {} is not loaded; nothing is shown", adUnitId());
+      logInfo("{} ad {} is not loaded; nothing is shown", kind, this->adUnitId());
       return false;
     }
-    std::shared_ptr<LocalRewardedAd> self = shared_from_this();
-    if (!core->showPage(true, [self](bool watched) {
-          if (watched) self->onUserEarnedReward.invoke();
-          self->onAdClosed.invoke();
-        }))
-      return false;
+    if (!core->showPage(rewarded, std::move(onEnd))) return false;
     loaded_ = false;  // an ad is shown once
     return true;
   }
@@ -145,11 +147,11 @@ class LocalRewardedAd : public AdsRewardedAd, public std::enable_shared_from_thi
     loading_ = false;
     std::string failure = core->loadOutcome();
     if (!failure.empty()) {
-      onAdFailedToLoad.invoke(failure);
+      this->onAdFailedToLoad.invoke(failure);
       return;
     }
     loaded_ = true;
-    onAdLoaded.invoke();
+    this->onAdLoaded.invoke();
   }
 
   std::weak_ptr<Core> core_;
@@ -157,52 +159,27 @@ class LocalRewardedAd : public AdsRewardedAd, public std::enable_shared_from_thi
   bool loaded_ = false;
 };
 
-class LocalInterstitialAd : public AdsInterstitialAd, public std::enable_shared_from_this<LocalInterstitialAd> {
+class LocalRewardedAd : public LocalAd<AdsRewardedAd> {
  public:
-  LocalInterstitialAd(std::string unit, std::weak_ptr<Core> core)
-      : AdsInterstitialAd(std::move(unit)), core_(std::move(core)) {}
+  using LocalAd::LocalAd;
 
-  void loadAd(const AdsRequest&) override {
-    auto core = core_.lock();
-    if (!core || loading_) return;
-    loading_ = true;
-    loaded_ = false;
-    ++core->loadsStarted;
-    std::weak_ptr<LocalInterstitialAd> self = shared_from_this();
-    core->after(core->setting(AdsSettings::kLoadDelay), [self] {
-      if (auto ad = self.lock()) ad->finishLoad();
+  bool show() override {
+    std::shared_ptr<LocalAd> self = shared_from_this();
+    return showPage("rewarded", true, [self](bool watched) {
+      if (watched) self->onUserEarnedReward.invoke();
+      self->onAdClosed.invoke();
     });
   }
-  bool isLoaded() const override { return loaded_; }
+};
+
+class LocalInterstitialAd : public LocalAd<AdsInterstitialAd> {
+ public:
+  using LocalAd::LocalAd;
+
   void show() override {
-    auto core = core_.lock();
-    if (!core || !loaded_) {
-      logInfo("interstitial ad {} is not loaded; nothing is shown", adUnitId());
-      return;
-    }
-    std::shared_ptr<LocalInterstitialAd> self = shared_from_this();
-    if (!core->showPage(false, [self](bool) { self->onAdClosed.invoke(); })) return;
-    loaded_ = false;
-    onAdOpening.invoke();
+    std::shared_ptr<LocalAd> self = shared_from_this();
+    if (showPage("interstitial", false, [self](bool) { self->onAdClosed.invoke(); })) onAdOpening.invoke();
   }
-
- private:
-  void finishLoad() {
-    auto core = core_.lock();
-    if (!core) return;
-    loading_ = false;
-    std::string failure = core->loadOutcome();
-    if (!failure.empty()) {
-      onAdFailedToLoad.invoke(failure);
-      return;
-    }
-    loaded_ = true;
-    onAdLoaded.invoke();
-  }
-
-  std::weak_ptr<Core> core_;
-  bool loading_ = false;
-  bool loaded_ = false;
 };
 
 }  // namespace
