@@ -41,6 +41,9 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& path) {
   if (info.samplerate <= 0) throw ContentError(file, "", "a sound with a positive sample rate");
   // Frame counts of compressed files are estimates: read until the decoder runs dry.
   std::vector<int16_t> samples;
+  // The header's frame count is close: reading into room for it avoids copies of a long sound.
+  if (info.frames > 0 && info.frames < (sf_count_t{1} << 31))
+    samples.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
   std::vector<int16_t> chunk(4096 * static_cast<size_t>(info.channels));
   for (;;) {
     sf_count_t frames = sf_readf_short(sf.get(), chunk.data(), 4096);
@@ -50,6 +53,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& path) {
   if (sf_error(sf.get()) != SF_ERR_NO_ERROR)
     throw ContentError(file, "", std::string("a readable sound (") + sf_strerror(sf.get()) + ")");
   if (samples.empty()) throw ContentError(file, "", "a sound with at least one sample");
+  samples.shrink_to_fit();  // clips stay loaded for the whole run
   return std::make_shared<AudioClip>(path.stem().string(), info.channels, info.samplerate, std::move(samples));
 }
 

@@ -60,6 +60,7 @@ bool RenderSystem::startGl() {
 }
 
 void RenderSystem::close() {
+  if (window_) frames_.clear();
   frame_.reset();
   scene_.reset();
   overlay_.reset();
@@ -228,6 +229,7 @@ void RenderSystem::renderFrame() {
     glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     window_->swap();
   }
+  frames_.endFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (++framesDrawn_ % 600 == 0) scene_->releaseUnusedMeshes();
   frameValid_ = true;

@@ -13,6 +13,7 @@
 
 #include "platform/render/ComponentList.h"
 #include "platform/render/DisplayMode.h"
+#include "platform/render/FrameQueue.h"
 #include "platform/render/OverlayQuad.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RgbImage.h"
@@ -125,6 +126,7 @@ class RenderSystem : public EngineSystem {
   Engine& engine_;
   DisplayMode mode_ = DisplayMode::Headless;
   std::unique_ptr<Window> window_;
+  FrameQueue frames_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<OverlayRenderer> overlay_;
   std::shared_ptr<Texture> frame_;
