@@ -6,9 +6,9 @@
 
 namespace ws {
 
-BotSkill BotSkill::novice() { return {"novice", 1.6f, 0.9f, 0.5f}; }
-BotSkill BotSkill::average() { return {"average", 0.6f, 0.45f, 0.25f}; }
-BotSkill BotSkill::expert() { return {"expert", 0.15f, 0.2f, 0.0f}; }
+BotSkill BotSkill::novice() { return {"novice", 0.8f, 0.9f, 0.5f}; }
+BotSkill BotSkill::average() { return {"average", 0.3f, 0.45f, 0.25f}; }
+BotSkill BotSkill::expert() { return {"expert", 0.1f, 0.2f, 0.0f}; }
 
 std::optional<BotSkill> BotSkill::parse(const std::string& text) {
   if (text == "novice") return novice();

@@ -9,7 +9,7 @@ namespace ws {
 
 struct BotSkill {
   std::string name = "average";
-  float aimErrorDegrees = 0.6f;  // standard deviation of the aim's miss, each way
+  float aimErrorDegrees = 0.3f;  // standard deviation of the aim's miss, each way
   float reactionSeconds = 0.45f;  // before it starts on a new target or answers a panel
   float declineChance = 0.25f;    // of turning down each offer
 

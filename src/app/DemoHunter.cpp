@@ -46,6 +46,10 @@ constexpr float kMaxTurn = 70;
 constexpr float kMaxStep = 1500;
 // Aimed well enough to fire (degrees), held for this many frames.
 constexpr float kAimTolerance = 0.35f;
+// A skilled hunter waits until the sight sits well inside the animal as it sees it: within this
+// share of the animal's apparent half size, but never finer than kFinestTolerance (degrees).
+constexpr float kSettleShare = 0.5f;
+constexpr float kFinestTolerance = 0.03f;
 constexpr int kSettledFrames = 4;
 // The scope needs this long (seconds) to come up before a shot.
 constexpr float kScopeTime = 0.6f;
@@ -88,6 +92,21 @@ Vec3 aimPoint(const AINPC& animal) {
     return (lo + hi) * 0.5f;
   }
   return animal.transform().position() + Vec3(0, 0.5f, 0);
+}
+
+// Degrees the sight may sit off its point for a skilled hunter to fire: a small or far animal
+// asks for a steadier sight than a deer at twenty metres.
+float settleTolerance(const AINPC& animal, Vec3 eye) {
+  BoxCollider* box = animal.boxCollider();
+  if (!box) return kAimTolerance;
+  Vec3 lo, hi;
+  box->worldBounds(lo, hi);
+  const Vec3 size = hi - lo;
+  const float halfSize = 0.5f * std::min(size.y, std::max(size.x, size.z));
+  const float distance = glm::length((lo + hi) * 0.5f - eye);
+  if (distance <= halfSize) return kAimTolerance;
+  const float apparent = glm::degrees(std::atan(halfSize / distance));
+  return std::clamp(kSettleShare * apparent, kFinestTolerance, kAimTolerance);
 }
 
 }  // namespace
@@ -341,7 +360,8 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
   float yawError = wrapDegrees(headingOf(toTarget) + aimMiss_.x - headingOf(forward));
   float pitchError = elevationOf(toTarget) + aimMiss_.y - elevationOf(forward);
 
-  bool aimed = std::abs(yawError) < kAimTolerance && std::abs(pitchError) < kAimTolerance;
+  const float tolerance = skill_ ? settleTolerance(target, camera.transform().position()) : kAimTolerance;
+  bool aimed = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
   settledFrames_ = aimed ? settledFrames_ + 1 : 0;
   bool scopeUp = engine_.time().unscaledTime() - pressedAt_ >= kScopeTime;
   WeaponBasic* weapon = gm->WeaponBasic.get();

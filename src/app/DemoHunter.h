@@ -11,7 +11,8 @@
 // Without a skill it plays as well as it can: dead on target, at once, watching the bullet offer
 // once and collecting the plain reward. With a skill (the simulator's players) its aim strays,
 // it takes time to react, and it takes or turns down each offer by chance, drawn from a source
-// of its own so the game's random draws stay the game's.
+// of its own so the game's random draws stay the game's. Like a person it fires once its sight
+// sits well inside the animal as it sees it, so small and far animals take longer to aim at.
 #include <functional>
 #include <optional>
 #include <string>

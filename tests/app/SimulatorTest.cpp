@@ -115,6 +115,26 @@ TEST_F(SimulatorTest, TheSimulatorKeepsEveryHuntsReplayAndTheReport) {
   EXPECT_NE(replayed.out.find(", as recorded"), std::string::npos) << replayed.out;
 }
 
+TEST_F(SimulatorTest, AHunterWithASteadyHandWaitsUntilItsSightIsOnASmallAnimal) {
+  // Level 2 brings the rabbit: a sight that merely comes near it misses. A hunter without aim
+  // error fires once the sight is well inside the animal, so nearly every shot counts and it
+  // wins every hunt.
+  const std::filesystem::path csv = dir / "steady.csv";
+  GameRun r = runGame({"--seed", "1", "sim", "--level", "2", "--hunts", "3", "--jobs", "3", "--skill", "0,0.2,0",
+                       "--csv", csv.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> rows = csvLines(csv);
+  ASSERT_EQ(rows.size(), 2u);
+  std::vector<std::string> cells;
+  std::istringstream row(rows[1]);
+  for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+  ASSERT_GE(cells.size(), 14u) << rows[1];
+  EXPECT_EQ(cells[5], "1.0000") << "win rate: " << rows[1];
+  const double shotsPerKill = std::stod(cells[12]), hitsPerKill = std::stod(cells[13]);
+  EXPECT_GT(hitsPerKill, 0) << rows[1];
+  EXPECT_LE(shotsPerKill, 1.5 * hitsPerKill) << rows[1];
+}
+
 TEST_F(SimulatorTest, ADamagedReplayIsRefusedWithItsLineNumber) {
   const std::filesystem::path file = dir / "damaged.replay";
   std::ofstream(file) << "{\"wildscopeReplay\":1,\"seed\":1,\"dt\":0.0166,\"width\":1280,\"height\":720,"
