@@ -8,6 +8,7 @@
 
 namespace ws {
 
+class AudioSource;
 class GameObject;
 
 class BulletBasic : public Component {
@@ -24,6 +25,9 @@ class BulletBasic : public Component {
   // Deals the equipped weapon's table damage to the animal of `hitObject` (or of a parent),
   // striking its hit zone `zone` when one is named (a Realistic shot).
   void DamageAnimal(GameObject& hitObject, const std::string& zone = {});
+  // The flight sound's pitch goes to 1 over `seconds` of real time (none without a source).
+  static void RaisePitch(AudioSource* flightSound, float seconds);
+  Routine DestroyAfter(float seconds);
 };
 
 }  // namespace ws

@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Engine.h"
-#include "platform/tween/Tweens.h"
 #include "weapons/ExplosiveBarrelScript.h"
 #include "weapons/GasTankScript.h"
 #include "weapons/TargetScript.h"
@@ -21,16 +20,8 @@ T* propOf(GameObject& go) {
 }  // namespace
 
 void BulletScript::start() {
-  if (ws::AudioSource* audio = AudioSource.get())
-    Tweens::to(
-        audio, [audio] { return audio->pitch; }, [audio](float p) { audio->pitch = p; }, 1.0f, valueTime)
-        .setUpdate(true);
+  RaisePitch(AudioSource.get(), valueTime);
   startRoutine(DestroyAfter(destroyAfter));
-}
-
-Routine BulletScript::DestroyAfter(float seconds) {
-  co_await Wait::seconds(seconds);
-  engine().destroy(&gameObject());
 }
 
 void BulletScript::onCollisionEnter(const Collision& collision) {

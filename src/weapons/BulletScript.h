@@ -40,7 +40,6 @@ class BulletScript : public BulletBasic {
   void onCollisionEnter(const Collision& collision) override;
 
  private:
-  Routine DestroyAfter(float seconds);
   void StrikeAnimal(GameObject& animal);
   void LeaveImpact(const std::vector<TemplateRef>& effects, const char* surface, const ContactPoint* contact);
 };

@@ -11,7 +11,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Engine.h"
-#include "platform/tween/Tweens.h"
 #include "weapons/ExplosiveBarrelScript.h"
 #include "weapons/GasTankScript.h"
 #include "weapons/TargetScript.h"
@@ -30,18 +29,10 @@ void knockDown(GameObject& go) {
 }  // namespace
 
 void ProjectileScript::m_Start() {
-  if (ws::AudioSource* audio = AudioSource.get())
-    Tweens::to(
-        audio, [audio] { return audio->pitch; }, [audio](float p) { audio->pitch = p; }, 1.0f, valueTime)
-        .setUpdate(true);
+  RaisePitch(AudioSource.get(), valueTime);
   if (!useConstantForce && isUseFore)
     if (Rigidbody* body = getComponent<Rigidbody>()) body->addForce(transform().forward() * force, ForceMode::Force);
   startRoutine(DestroyAfter(despawnTime));
-}
-
-Routine ProjectileScript::DestroyAfter(float seconds) {
-  co_await Wait::seconds(seconds);
-  engine().destroy(&gameObject());
 }
 
 void ProjectileScript::fixedUpdate() {

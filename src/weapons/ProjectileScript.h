@@ -43,7 +43,6 @@ class ProjectileScript : public BulletBasic {
 
  private:
   Routine ExplodeSelf();
-  Routine DestroyAfter(float seconds);
   // Hides the rocket and stops it taking part in the world.
   void GoQuiet();
   void Explode(const ContactPoint& at, GameObject* touched);

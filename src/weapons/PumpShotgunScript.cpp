@@ -3,7 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -58,33 +57,19 @@ void PumpShotgunScript::SendPellet(int index, const RaycastHit& shot) {
     return;
   }
   BulletBasic* pellet = SpawnBullet(muzzle);
-  if (shot.collider) {
-    engine().time().setTimeScale(0);
-    if (WeaponHud* hud = WeaponHud::Current()) hud->ActiveHPShow(nullptr);
-    GameManager::Get()->isShotMove = true;
-    if (index == 0)
-      if (auto* bullet = dynamic_cast<BulletScript*>(pellet); bullet && bullet->moveCamera)
-        bullet->moveCamera->gameObject().setActive(true);
-    ShotFlight flight;
-    flight.projectile = pellet ? &pellet->gameObject() : nullptr;
-    Transform* trail = MakeTrailer(muzzle->transform());
-    flight.trail = trail ? &trail->gameObject() : nullptr;
-    ShowAfter(flight.trail, kShotDelay);
-    flight.hitPoint = shot.point;
-    flight.travelTime = TravelTime(math::distance(shot.point, transform().position()));
-    flight.ease = Ease::InQuart;
-    const float force = bulletForce;
-    FlyToHitPoint(flight, [projectile = flight.projectile, force] {
-      if (GameObject* p = projectile.get())
-        if (Rigidbody* body = p->getComponent<Rigidbody>()) body->setVelocity(p->transform().forward() * force);
-    });
-  } else {
-    engine().time().setTimeScale(1);
-    if (pellet)
-      if (Rigidbody* body = pellet->getComponent<Rigidbody>())
-        body->setVelocity(pellet->transform().forward() * bulletForce);
-    PlayShootMiss();
+  if (!shot.collider) {
+    SendMiss(pellet);
+    return;
   }
+  engine().time().setTimeScale(0);
+  if (WeaponHud* hud = WeaponHud::Current()) hud->ActiveHPShow(nullptr);
+  GameManager::Get()->isShotMove = true;
+  if (index == 0)
+    if (auto* bullet = dynamic_cast<BulletScript*>(pellet); bullet && bullet->moveCamera)
+      bullet->moveCamera->gameObject().setActive(true);
+  const ShotFlight flight = FlightOf(pellet, MakeTrailer(muzzle->transform()), shot, Ease::InQuart);
+  ShowAfter(flight.trail, kShotDelay);
+  FlyBulletToHitPoint(flight);
 }
 
 Routine PumpShotgunScript::AutoReload() {

@@ -48,11 +48,7 @@ void RocketLauncherScript::Shoot(const RaycastHit& shot) {
     Show(SkinnedMesh, false);
     if (rocket) Show(rocket->moveCamera, true);
     gm->isShotMove = true;
-    ShotFlight flight;
-    flight.projectile = made ? &made->gameObject() : nullptr;
-    flight.hitPoint = shot.point;
-    flight.travelTime = TravelTime(math::distance(shot.point, transform().position()));
-    flight.ease = Ease::InQuart;
+    const ShotFlight flight = FlightOf(made, nullptr, shot, Ease::InQuart);
     // The rocket stays at the hit point; touching the animal there sets it off.
     FlyToHitPoint(flight, [this] { Show(SkinnedMesh, true); });
   } else {

@@ -68,28 +68,13 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
     if (HitZone* zone = HitZone::Of(hit_); zone && script) script->zone = zone->zone;
     GameManager::Get()->isShotMove = true;
 
-    ShotFlight flight;
-    flight.projectile = bullet ? &bullet->gameObject() : nullptr;
-    Transform* trail = getBulletTrailer();
-    flight.trail = trail ? &trail->gameObject() : nullptr;
-    flight.hitPoint = hit_.point;
-    flight.travelTime = TravelTime(math::distance(hit_.point, transform().position()));
-    flight.ease = Ease::InCubic;
+    ShotFlight flight = FlightOf(bullet, getBulletTrailer(), hit_, Ease::InCubic);
     if (HitZone::Of(hit_)) flight.path = pendingPath_;
     // The trail shows once the bullet has been in view for a moment.
     ShowAfter(flight.trail, 1.0f);
-    const float force = bulletForce;
-    Ref<GameObject> shot = flight.projectile;
-    FlyToHitPoint(flight, [shot, force] {
-      if (GameObject* b = shot.get())
-        if (Rigidbody* body = b->getComponent<Rigidbody>()) body->setVelocity(b->transform().forward() * force);
-    });
+    FlyBulletToHitPoint(flight);
   } else {
-    engine().time().setTimeScale(1);
-    if (bullet)
-      if (Rigidbody* body = bullet->getComponent<Rigidbody>())
-        body->setVelocity(bullet->transform().forward() * bulletForce);
-    PlayShootMiss();
+    SendMiss(bullet);
   }
 
   pendingPath_.reset();
@@ -157,6 +142,33 @@ void WeaponBasic::FlyToHitPoint(const ShotFlight& flight, std::function<void()> 
         EndShot();
         if (onArrive) onArrive();
       });
+}
+
+WeaponBasic::ShotFlight WeaponBasic::FlightOf(BulletBasic* projectile, Transform* trail, const RaycastHit& hit,
+                                              Ease ease) const {
+  ShotFlight flight;
+  flight.projectile = projectile ? &projectile->gameObject() : nullptr;
+  flight.trail = trail ? &trail->gameObject() : nullptr;
+  flight.hitPoint = hit.point;
+  flight.travelTime = TravelTime(math::distance(hit.point, transform().position()));
+  flight.ease = ease;
+  return flight;
+}
+
+void WeaponBasic::FlyBulletToHitPoint(const ShotFlight& flight) {
+  const float force = bulletForce;
+  FlyToHitPoint(flight, [projectile = flight.projectile, force] {
+    if (GameObject* b = projectile.get())
+      if (Rigidbody* body = b->getComponent<Rigidbody>()) body->setVelocity(b->transform().forward() * force);
+  });
+}
+
+void WeaponBasic::SendMiss(BulletBasic* bullet) {
+  engine().time().setTimeScale(1);
+  if (bullet)
+    if (Rigidbody* body = bullet->getComponent<Rigidbody>())
+      body->setVelocity(bullet->transform().forward() * bulletForce);
+  PlayShootMiss();
 }
 
 void WeaponBasic::ShowAfter(const Ref<GameObject>& go, float seconds) {

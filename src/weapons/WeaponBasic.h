@@ -162,6 +162,14 @@ class WeaponBasic : public Component {
     std::shared_ptr<const ShotPath> path;  // the curve to follow; none: the straight line
   };
   void FlyToHitPoint(const ShotFlight& flight, std::function<void()> onArrive);
+  // The flight of `projectile` (and `trail`) from where it is to the hit point, over the time a
+  // shot of that length takes.
+  ShotFlight FlightOf(BulletBasic* projectile, Transform* trail, const RaycastHit& hit, Ease ease) const;
+  // A bullet's flight: at the hit point it goes on along its heading at `bulletForce` to strike.
+  void FlyBulletToHitPoint(const ShotFlight& flight);
+  // A shot that meets nothing: time runs on, the bullet leaves at `bulletForce` along the
+  // muzzle's heading, and the miss sounds.
+  void SendMiss(BulletBasic* bullet);
   // Shows `go` after a countdown of `seconds` on real time (a shot's trail).
   void ShowAfter(const Ref<GameObject>& go, float seconds);
   // Time scale 1, `isShotMove` false, music at 0.5: how every bullet-camera shot ends.
