@@ -1,5 +1,6 @@
 #pragma once
 // The options every command of the game takes.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,8 @@ struct AppOptions {
   bool offscreen = false;
   float fixedDt = 0;  // 0: the real clock (window), 1/60 s elsewhere
   std::string logLevel = "warn";  // the console shows problems only; "info" tells the whole story
+  // When the run began (the options are made first thing): start-up phases are timed from it.
+  std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
 }  // namespace ws

@@ -74,9 +74,11 @@ int PlayCommand::run() {
   QuitSignal::install();
   if (!play_.replay.empty()) return runReplay();
   bool demo = app_.headless || app_.offscreen;
+  startup_.mark("command line read");
   Engine engine;
   // A recording loads scenes by frame, as its replay will.
   GameModules::prepare(engine, app_, demo || app_.fixedDt > 0 || !play_.record.empty());
+  startup_.mark("game set up");
   RenderSystem& render = engine.system<RenderSystem>();
 
   if (app_.headless) return runDemo(engine, DisplayMode::Headless);
@@ -101,9 +103,12 @@ int PlayCommand::run() {
 }
 
 int PlayCommand::runWindow(Engine& engine) {
+  startup_.mark("window open");
   engine.system<AudioSystem>().open(AudioConfig{AudioOutput::Device, "", ""});
+  startup_.mark("sound open");
   if (!startRecording(engine, app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo)) return 1;
   engine.scenes().loadScene("StartScene");
+  startup_.mark("start scene asked for");
   DemoHunter hunter(engine);
   FrameClock clock;
   clock.tick();
@@ -115,6 +120,7 @@ int PlayCommand::runWindow(Engine& engine) {
     float dt = app_.fixedDt > 0 ? app_.fixedDt : clock.tick();
     beforeRecordedStep(frame, dt);
     engine.step(dt);
+    startup_.afterFrame(engine);
     if (engine.quitRequested() || QuitSignal::received()) break;
     clock.pace(engine.time().targetFrameRate());
     if (app_.fixedDt > 0) clock.tick();
@@ -145,12 +151,15 @@ int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
   RenderSystem& render = engine.system<RenderSystem>();
   AudioSystem& audio = engine.system<AudioSystem>();
   // The sound is rendered as game time passes, so the demo runs as fast as it can draw.
+  startup_.mark(pictures ? "renderer open" : "no renderer (headless)");
   bool recording = pictures && audio.open({AudioOutput::Recording, "", folder / "sound.wav"}) == AudioOutput::Recording;
+  startup_.mark("sound open");
   if (pictures || recording) std::cout << "Pictures and sound of the demo hunt go to " << folder.string() << std::endl;
 
   const float dt = app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo;
   if (!startRecording(engine, dt)) return 1;
   engine.scenes().loadScene("StartScene");
+  startup_.mark("start scene asked for");
   DemoHunter hunter(engine);
   int picture = 0;
   hunter.onMoment = [&](const std::string& moment) {
@@ -163,6 +172,7 @@ int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
     hunter.beforeFrame();
     beforeRecordedStep(frame, dt);
     engine.step(dt);
+    startup_.afterFrame(engine);
     if (engine.quitRequested() || QuitSignal::received()) break;
   }
   if (!hunter.done()) hunter.stop(QuitSignal::received() || engine.quitRequested() ? "asked to quit" : "out of time");

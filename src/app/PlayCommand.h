@@ -11,6 +11,7 @@
 #include "app/ReplayWriter.h"
 #include "app/RunOutcome.h"
 #include "app/SimulatedClock.h"
+#include "app/StartupTimeline.h"
 #include "platform/render/DisplayMode.h"
 
 namespace ws {
@@ -34,7 +35,8 @@ class PlayCommand {
   // The longest demo hunt, in frames of 1/60 s (it ends by itself long before).
   static constexpr int kDemoFrameLimit = 60 * 60 * 15;
 
-  PlayCommand(AppOptions app, PlayOptions play) : app_(std::move(app)), play_(std::move(play)) {}
+  PlayCommand(AppOptions app, PlayOptions play)
+      : app_(std::move(app)), play_(std::move(play)), startup_(app_.launched) {}
   int run();
 
  private:
@@ -50,6 +52,7 @@ class PlayCommand {
 
   AppOptions app_;
   PlayOptions play_;
+  StartupTimeline startup_;
   std::unique_ptr<ReplayWriter> recorder_;
   std::unique_ptr<SimulatedClock> recordClock_;
   std::unique_ptr<RunOutcome> recordOutcome_;

@@ -313,6 +313,28 @@ TEST_F(CommandLineTest, AHeadlessDemoMakesNoPicturesFolder) {
     EXPECT_NE(e.path().filename().string().rfind("demo-", 0), 0u) << e.path();
 }
 
+// At debug level the start is told phase by phase, each with its seconds since launch, in order,
+// up to the start screen's prompt.
+TEST_F(CommandLineTest, TheStartIsLoggedPhaseByPhaseUpToThePrompt) {
+  GameRun r = runGame({"--data-dir", dataDir.string(), "--log-level", "debug", "play", "--headless", "--frames", "200"});
+  const std::vector<std::string> phases = {"command line read", "game set up", "sound open", "start scene asked for",
+                                           "first frame drawn", "home scene loaded behind the start screen",
+                                           "start prompt shown"};
+  const std::string all = r.out + r.err;
+  double previous = 0;
+  size_t from = 0;
+  for (const std::string& phase : phases) {
+    const std::string line = "start-up: " + phase + " at ";
+    const size_t at = all.find(line, from);
+    ASSERT_NE(at, std::string::npos) << "no line, or out of order, for \"" << phase << "\" in\n" << all;
+    const double seconds = std::stod(all.substr(at + line.size()));
+    EXPECT_GE(seconds, previous) << phase;
+    previous = seconds;
+    from = at + line.size();
+    EXPECT_EQ(all.find(line, from), std::string::npos) << "\"" << phase << "\" logged twice";
+  }
+}
+
 TEST_F(CommandLineTest, AQuitSignalEndsTheGameAndWritesTheProfile) {
   std::filesystem::create_directories(dataDir);
   std::filesystem::path events = dataDir / "events.jsonl";
