@@ -90,8 +90,10 @@ bool AudioSystem::openLoopback(const AudioConfig& config, std::string& why) {
     why = name ? "cannot record through the sound device '" + config.deviceName + "'" : "cannot open a device to record with";
     return false;
   }
+  // The limiter holds loud moments (a shot over the music and the animals) under full scale
+  // instead of clipping them; asked for here so a user's OpenAL settings cannot turn it off.
   const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                               ALC_FREQUENCY, kRecordRate, 0};
+                               ALC_FREQUENCY, kRecordRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   ALCcontext* context = supported(device, kRecordRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)
                             ? alcCreateContext(device, attributes)
                             : nullptr;

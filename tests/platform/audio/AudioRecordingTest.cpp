@@ -52,6 +52,26 @@ TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {
   EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.25f, 0.06f);
 }
 
+// Four full-scale tones at once add up to four times what 16 bits hold: the recording holds
+// them under full scale rather than clipping them flat against it.
+TEST_F(RecordingTest, SoundsLouderTogetherThanFullScaleAreHeldUnderItNotClipped) {
+  startRecording();
+  std::vector<AudioSource*> sources;
+  for (int i = 0; i < 4; ++i) {
+    auto clip = std::make_shared<AudioClip>("Loud", 1, 16000, toneSamples(0.5f, 1, 16000, 220, 1.0f));
+    sources.push_back(makeSource("Speaker " + std::to_string(i), clip));
+  }
+  for (AudioSource* s : sources) s->play();
+  SoundData mix = finish(sources);
+  ASSERT_GT(mix.frames(), 0);
+  EXPECT_GT(mix.peak(), 0.5f) << "the tones should be loud";
+  int atRail = 0;
+  for (float s : mix.samples) atRail += std::fabs(s) >= 32767.0f / 32768.0f ? 1 : 0;
+  // Clipped, about three in four samples would sit on the rail; the limiter lets a few through
+  // at the very onset only.
+  EXPECT_LT(atRail, static_cast<int>(mix.samples.size() / 200)) << atRail << " samples flat at full scale";
+}
+
 struct SilenceCase {
   const char* name;
   float sourceVolume;
