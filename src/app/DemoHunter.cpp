@@ -79,13 +79,16 @@ Camera* weaponCamera(WeaponBasic* weapon) {
   return weapon->gameObject().getComponentInChildren<Camera>();
 }
 
+// With hit zones switched on (a Realistic hunt) the heart, as a hunter aims; the body of a
+// fish or a bird. None in a Classic hunt.
+HitZone* aimedZone(const AINPC& animal) {
+  for (const char* zone : {"Heart", "Body"})
+    if (HitZone* z = HitZone::Find(animal.gameObject(), zone); z && z->gameObject().activeInHierarchy()) return z;
+  return nullptr;
+}
+
 Vec3 aimPoint(const AINPC& animal) {
-  // With hit zones switched on (a Realistic hunt) the heart, as a hunter aims; the body of a
-  // fish or a bird.
-  for (const char* zone : {"/Heart", "/Body"})
-    if (Transform* z = animal.transform().find(std::string(HitZone::kContainer) + zone);
-        z && z->gameObject().activeInHierarchy())
-      return z->position();
+  if (HitZone* z = aimedZone(animal)) return z->centre();
   if (BoxCollider* box = animal.boxCollider()) {
     Vec3 lo, hi;
     box->worldBounds(lo, hi);
@@ -413,6 +416,13 @@ AINPC* DemoHunter::NearestAnimal(const Camera& camera) const {
 }
 
 bool DemoHunter::AimRayHits(const Camera& camera, const AINPC& target) const {
+  // The zone it aims at, not just the animal: near enough on the box can still be a leg.
+  // It holds over for the drop and off for the wind as well as the rifle allows.
+  if (HitZone* zone = aimedZone(target)) {
+    WeaponBasic* weapon = GameManager::Get()->WeaponBasic.get();
+    std::optional<RaycastHit> hit = weapon ? weapon->ZoneShot(camera) : std::nullopt;
+    return hit && HitZone::Of(*hit) == zone;
+  }
   auto hit = engine_.system<PhysicsWorld>().raycast(camera.transform().position(), camera.transform().forward(),
                                                    PhysicsWorld::kInfinity, layerBit(Constant::Npclayer));
   if (!hit || !hit->gameObject) return false;

@@ -40,7 +40,22 @@ float HitZone::Multiplier(const std::string& zone) {
 }
 
 void HitZone::SetActive(GameObject& animal, bool active) {
-  if (Transform* zones = animal.transform().find(kContainer)) zones->gameObject().setActive(active);
+  for (HitZone* z : ZonesOf(animal)) z->gameObject().setActive(active);
+}
+
+std::vector<HitZone*> HitZone::ZonesOf(const GameObject& animal) {
+  return animal.getComponentsInChildren<HitZone>(true);
+}
+
+HitZone* HitZone::Find(const GameObject& animal, const std::string& zone) {
+  for (HitZone* z : ZonesOf(animal))
+    if (z->zone == zone) return z;
+  return nullptr;
+}
+
+Vec3 HitZone::centre() const {
+  const Collider* c = getComponent<Collider>();
+  return transform().transformPoint(c ? c->center : Vec3(0));
 }
 
 }  // namespace ws

@@ -1,10 +1,12 @@
 #pragma once
 // One part of an animal that a Realistic shot can strike: a trigger collider on the animal
-// layer under the template's "HitZones" child, named after a record of the zone table. A
-// Realistic hunt switches the zones on at spawn; the zones never overlap, so the first one a
-// ray meets is where the bullet strikes.
+// layer, named after a record of the zone table. Each zone rides on the model part it covers
+// (the body, the head, a leg), so it goes wherever the animation takes that part. A Realistic
+// hunt switches the zones on at spawn; the zones never overlap, so the first one a ray meets
+// is where the bullet strikes.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
@@ -18,8 +20,6 @@ struct HitZoneData;
 
 class HitZone : public Component {
  public:
-  static constexpr const char* kContainer = "HitZones";
-
   std::string zone = "Body";
 
   // The zone's record, or null when the table has none of that name.
@@ -35,6 +35,12 @@ class HitZone : public Component {
   static float Multiplier(const std::string& zone);
   // Switches the zones of the animal on `animal` on or off.
   static void SetActive(GameObject& animal, bool active);
+  // Every zone of the animal, switched on or not.
+  static std::vector<HitZone*> ZonesOf(const GameObject& animal);
+  // The animal's first zone of the kind `zone` ("Heart"), or null.
+  static HitZone* Find(const GameObject& animal, const std::string& zone);
+  // The middle of the zone's collider, in the world.
+  Vec3 centre() const;
 };
 
 }  // namespace ws

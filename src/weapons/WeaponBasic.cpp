@@ -305,23 +305,24 @@ RaycastHit WeaponBasic::ShotRay(const Camera* camera) const {
 RaycastHit WeaponBasic::RifleShot(const Camera* camera) {
   pendingPath_.reset();
   if (!camera || !ReleasePending() || !HuntMode::IsRealistic(engine())) return ShotRay(camera);
-  const Ray ray = camera->viewportPointToRay(Vec3(0.5f, 0.5f, 0));
+  std::optional<RaycastHit> hit = ZoneShot(*camera, &pendingPath_);
+  return hit ? *hit : RaycastHit{};
+}
+
+std::optional<RaycastHit> WeaponBasic::ZoneShot(const Camera& camera, std::shared_ptr<const ShotPath>* path) const {
+  const Ray ray = camera.viewportPointToRay(Vec3(0.5f, 0.5f, 0));
   PhysicsWorld& physics = engine().system<PhysicsWorld>();
-  if (!Gun || Gun->muzzleVelocity <= 0) {
-    std::optional<RaycastHit> hit = HitZone::Raycast(physics, ray.origin, ray.direction, PhysicsWorld::kInfinity);
-    return hit ? *hit : RaycastHit{};
-  }
+  if (!Gun || Gun->muzzleVelocity <= 0) return HitZone::Raycast(physics, ray.origin, ray.direction, PhysicsWorld::kInfinity);
   ShotPath::Params params;
   params.muzzleVelocity = Gun->muzzleVelocity;
   params.ballisticCoefficient = Gun->ballisticCoefficient;
   params.gravity = physics.gravity();
   params.wind = LevelWind::Current(engine());
-  auto path = std::make_shared<ShotPath>(
+  auto flown = std::make_shared<ShotPath>(
       ShotPath::Fly(ray.origin, ShotPath::ZeroedBore(ray.direction, kZeroRange, params), params));
-  std::optional<RaycastHit> hit = path->FirstZoneHit(physics);
-  if (!hit) return {};
-  pendingPath_ = std::move(path);
-  return *hit;
+  std::optional<RaycastHit> hit = flown->FirstZoneHit(physics);
+  if (hit && path) *path = std::move(flown);
+  return hit;
 }
 
 bool WeaponBasic::FingerDown() { return TouchMove::_instance && TouchMove::_instance->IsPress; }

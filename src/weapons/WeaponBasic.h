@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -144,6 +145,10 @@ class WeaponBasic : public Component {
   // Seconds a bullet-camera shot's bullet takes to fly `distance` units: 1.5 s per 15 units,
   // within 1.5 to 4 s.
   static float TravelTime(float distance);
+  // Where a Realistic shot from `camera`'s crosshair would strike: the first hit zone along the
+  // bullet's falling, drifting path (along the straight ray for a weapon without ballistics),
+  // with that path in `path` when it strikes one.
+  std::optional<RaycastHit> ZoneShot(const Camera& camera, std::shared_ptr<const ShotPath>* path = nullptr) const;
   // A bullet-camera shot is flying and has not yet given time back.
   bool shotRunning() const { return shotsInFlight_ > 0; }
 

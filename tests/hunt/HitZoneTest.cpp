@@ -30,19 +30,6 @@ class ShippedHitZones : public HuntWorld {
     return go;
   }
 
-  static std::vector<HitZone*> zonesOf(GameObject& animal) {
-    std::vector<HitZone*> out;
-    Transform* container = animal.transform().find(HitZone::kContainer);
-    if (!container) return out;
-    for (Transform* z : container->children())
-      if (HitZone* zone = z->gameObject().getComponent<HitZone>()) out.push_back(zone);
-    return out;
-  }
-
-  static Vec3 centreOf(HitZone& zone) {
-    Collider* c = zone.gameObject().getComponent<Collider>();
-    return zone.transform().position() + zone.transform().rotation() * (c ? c->center : Vec3(0));
-  }
 };
 
 TEST_F(ShippedHitZones, ARayAtEachZoneCentreStrikesThatZoneWithTheTablesMultiplier) {
@@ -52,12 +39,12 @@ TEST_F(ShippedHitZones, ARayAtEachZoneCentreStrikesThatZoneWithTheTablesMultipli
     SCOPED_TRACE(kind->NpcName);
     GameObject* animal = spawn(*kind, Vec3(0, 0, 0));
     std::set<std::string> kinds;
-    for (HitZone* zone : zonesOf(*animal)) {
+    for (HitZone* zone : HitZone::ZonesOf(*animal)) {
       SCOPED_TRACE(zone->gameObject().name());
       kinds.insert(zone->zone);
       EXPECT_EQ(zone->gameObject().layer(), Constant::Npclayer);
       // From the zone's own side, so a leg is not behind the other legs.
-      const Vec3 centre = centreOf(*zone);
+      const Vec3 centre = zone->centre();
       const Vec3 side(centre.x < 0 ? -1.0f : 1.0f, 0, 0);
       std::optional<RaycastHit> hit = HitZone::Raycast(physics, centre + side * 20.0f, -side, 100);
       ASSERT_TRUE(hit.has_value());
@@ -76,6 +63,61 @@ TEST_F(ShippedHitZones, ARayAtEachZoneCentreStrikesThatZoneWithTheTablesMultipli
   }
 }
 
+// The zones ride on the parts the animation moves: a swung leg, a head lowered to graze, a
+// bird high in flight are struck where the model shows them, far from where they stand at rest.
+TEST_F(ShippedHitZones, ZonesFollowTheAnimatedBodyOfEveryShippedAnimal) {
+  struct Case {
+    const char* pose;
+    float gait;  // the controller's blend: 0 idle, 0.5 walk, 1 run (the bird's flight)
+    float idle;  // the idle pose: 1 is the quadrupeds' graze
+    const char* part;
+    const char* below;  // a part further down it ("" none): aim between the two
+    const char* zone;
+    bool birdOnly;
+  };
+  const Case cases[] = {{"walk", 0.5f, 0, "Body/LegFL/ShinFL", "HoofFL", "Legs", false},
+                        {"walk", 0.5f, 0, "Body/LegBR/ShinBR", "HoofBR", "Legs", false},
+                        {"graze", 0, 1, "Body/Neck/Head", "", "Head", false},
+                        {"flight", 1, 0, "Body", "", "Body", true}};
+  PhysicsWorld& physics = engine->system<PhysicsWorld>();
+  const Vec3 restAt(100, 0, 0);
+  for (const auto& kind : GameTables::nPCs) {
+    if (kind->Fish == 1) continue;  // a fish only sways inside its own zones
+    for (const Case& c : cases) {
+      if (c.birdOnly != (kind->Birds == 1)) continue;
+      SCOPED_TRACE(kind->NpcName + " " + c.pose + " " + c.part);
+      GameObject* animal = spawn(*kind, Vec3(0));
+      GameObject* still = spawn(*kind, restAt);
+      Animator* anim = animal->getComponent<Animator>();
+      ASSERT_NE(anim, nullptr);
+      anim->setFloat(Constant::ColliderVector, c.gait);
+      anim->setFloat(Constant::Idel, c.idle);
+      frames(30);
+      // Low on a shin, where a swing carries it far; the middle of any other part.
+      auto aimAt = [&c](GameObject& a) {
+        Transform* part = a.transform().find(c.part);
+        Transform* below = part && *c.below ? part->find(c.below) : nullptr;
+        if (!part) return a.transform().position();
+        return below ? math::lerp(part->position(), below->position(), 0.5f) : part->position();
+      };
+      const Vec3 target = aimAt(*animal);
+      if (kind->NpcName == "Deer" || kind->Birds == 1) {
+        // The pose takes the part well clear of where it is at rest, so a zone left there misses.
+        EXPECT_GT(glm::distance(target, aimAt(*still) - restAt), 0.15f);
+      }
+      const Vec3 side(target.x < 0 ? -1.0f : 1.0f, 0, 0);
+      std::optional<RaycastHit> hit = HitZone::Raycast(physics, target + side * 20.0f, -side, 100);
+      ASSERT_TRUE(hit.has_value());
+      ASSERT_NE(HitZone::Of(*hit), nullptr);
+      EXPECT_EQ(HitZone::Of(*hit)->zone, c.zone);
+      EXPECT_EQ(hit->gameObject, animal);
+      engine->destroy(animal);
+      engine->destroy(still);
+      frames(1);
+    }
+  }
+}
+
 TEST_F(ShippedHitZones, OnlyARealisticHuntSwitchesZonesOnAndAClassicAimStillMeetsTheBox) {
   PhysicsWorld& physics = engine->system<PhysicsWorld>();
   for (const char* mode : {HuntMode::kClassic, HuntMode::kRealistic}) {
@@ -86,19 +128,17 @@ TEST_F(ShippedHitZones, OnlyARealisticHuntSwitchesZonesOnAndAClassicAimStillMeet
       AINPC* ai = go->getComponent<AINPC>();
       ai->_nPC = kind;
       ai->m_start();
-      Transform* container = go->transform().find(HitZone::kContainer);
-      ASSERT_NE(container, nullptr);
+      const std::vector<HitZone*> zones = HitZone::ZonesOf(*go);
+      ASSERT_FALSE(zones.empty());
       const bool realistic = std::string(mode) == HuntMode::kRealistic;
-      EXPECT_EQ(container->gameObject().activeSelf(), realistic);
-      if (!realistic) {
-        for (Transform* z : container->children()) {
-          const Vec3 centre = centreOf(*z->gameObject().getComponent<HitZone>());
-          std::optional<RaycastHit> hit = physics.raycast(centre + Vec3(20, 0, 0), Vec3(-1, 0, 0), 100,
-                                                          layerBit(Constant::Npclayer));
-          // The box as before, or nothing where a part pokes out of it (a raised head): never a zone.
-          if (hit) {
-            EXPECT_EQ(hit->collider, ai->boxCollider()) << z->gameObject().name();
-          }
+      for (HitZone* z : zones) {
+        EXPECT_EQ(z->gameObject().activeInHierarchy(), realistic) << z->gameObject().name();
+        if (realistic) continue;
+        std::optional<RaycastHit> hit = physics.raycast(z->centre() + Vec3(20, 0, 0), Vec3(-1, 0, 0), 100,
+                                                        layerBit(Constant::Npclayer));
+        // The box as before, or nothing where a part pokes out of it (a raised head): never a zone.
+        if (hit) {
+          EXPECT_EQ(hit->collider, ai->boxCollider()) << z->gameObject().name();
         }
       }
       engine->destroy(go);

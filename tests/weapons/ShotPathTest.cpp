@@ -109,9 +109,9 @@ TEST_F(ShotPathTest, AZeroedShotAtAShippedDeersHeartStrikesTheHeartAlongTheCurve
   GameObject* deer = e.instantiate(*e.resources().loadTemplate("Npc/Deer"), Vec3(0, 0, 100), Quat(1, 0, 0, 0));
   deer->transform().setLocalEulerAngles(Vec3(0, 90, 0));  // broadside
   HitZone::SetActive(*deer, true);
-  Transform* heart = deer->transform().find(std::string(HitZone::kContainer) + "/Heart");
+  HitZone* heart = HitZone::Find(*deer, "Heart");
   ASSERT_NE(heart, nullptr);
-  const Vec3 aim = heart->position();
+  const Vec3 aim = heart->centre();
   const Vec3 eye(0, aim.y, 0);
   ShotPath::Params p = rifle(*GameTables::FindGun(1000));
   p.wind = Vec3(0, 0, 4);  // along the shot: no drift

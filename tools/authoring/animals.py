@@ -328,63 +328,64 @@ def fish_clips():
 
 
 # --- hit zones -----------------------------------------------------------------------------
-# Trigger colliders on the animal layer, shaped to the model at rest, under an inactive
-# "HitZones" child that a Realistic hunt switches on. The zones do not overlap, so the first
-# one a ray meets is the one it strikes.
+# Trigger colliders on the animal layer, each riding on the model part it covers (the body, the
+# head, a leg), so the walk, the graze and the fall carry it along. Each zone object sits in the
+# template under a child of that part's name, which the Model component takes over as the part
+# itself; the zones are inactive until a Realistic hunt switches them on. Positions are in the
+# part's own frame at rest. The zones do not overlap, so the first one a ray meets is the one it
+# strikes.
 
-def rot_x(v, deg):
-    a = math.radians(deg)
-    x, y, z = v
-    return (x, y * math.cos(a) - z * math.sin(a), y * math.sin(a) + z * math.cos(a))
-
-def add(a, b): return tuple(p + q for p, q in zip(a, b))
-
-def zone(name, kind, pos, collider, rot=(0, 0, 0)):
-    return {"name": name, "layer": 8, "position": [r(x) for x in pos], "rotation": [r(x, 1) for x in rot],
-            "components": [dict(collider, isTrigger=True), {"type": "HitZone", "zone": kind}]}
+def zone(name, kind, bone, pos, collider, rot=(0, 0, 0)):
+    return bone, {"name": name + "Zone", "layer": 8, "active": False, "position": [r(x) for x in pos],
+                  "rotation": [r(x, 1) for x in rot],
+                  "components": [dict(collider, isTrigger=True), {"type": "HitZone", "zone": kind}]}
 
 def zbox(x, y, z): return {"type": "BoxCollider", "size": [r(x), r(y), r(z)]}
 def zcap(rad, h): return {"type": "CapsuleCollider", "radius": r(rad), "height": r(h), "direction": 1}
 
-def head_zone(neckAt, neckRest, neckLen, headLocal, headPitch, size):
-    # The head hangs off the neck joint, which leans forward by its rest angle.
-    centre = add(neckAt, rot_x(headLocal, neckRest))
-    return zone("Head", "Head", centre, zbox(*size), (neckRest + headPitch, 0, 0))
-
 def quad_zones(k):
     L, W, H, leg = k["length"], k["width"], k["height"], k["leg"]
     legR = k.get("legRadius", W * 0.13)
-    neckLen, neckW = k["neck"], k.get("neckWidth", W * 0.45)
     hw, hh, hl = k["head"]
     snout = k.get("snout", (hw * 0.7, hh * 0.7, hl * 0.5))
-    rest = k.get("neckAngle", 30)
-    bodyY = leg + H / 2
     front, split, back = L * 0.5, L * 0.1, -L * 0.5
     # Heart and lungs: the chest, from behind the shoulder to the brisket; the body is the rest
     # of the barrel, from there to the rump.
-    out = [zone("Heart", "Heart", (0, bodyY - H * 0.05, (front + split) / 2), zbox(W * 1.1, H * 1.05, front - split)),
-           zone("Body", "Body", (0, bodyY + H * 0.03, (split + back) / 2), zbox(W * 1.15, H * 1.15, split - back))]
-    neckAt = (0, bodyY + H * 0.3, L / 2 - neckW * 0.4)
-    headLocal = (0, neckLen + hh * 0.1, hl * 0.25 + snout[2] * 0.3)
-    out.append(head_zone(neckAt, rest, neckLen, headLocal, -rest + 12, (hw * 1.1, hh * 1.15, hl + snout[2] * 0.6)))
-    for name, sx, sz in (("FL", 1, 1), ("FR", -1, 1), ("BL", 1, -1), ("BR", -1, -1)):
-        x, z = sx * (W / 2 - legR * 1.1), sz * (L / 2 - legR * 1.8)
-        top = bodyY - H / 2 + legR
-        out.append(zone("Leg" + name, "Legs", (x, top - leg / 2, z), zcap(max(legR * 1.6, 0.05), leg)))
+    out = [zone("Heart", "Heart", "Body", (0, -H * 0.05, (front + split) / 2), zbox(W * 1.1, H * 1.05, front - split)),
+           zone("Body", "Body", "Body", (0, H * 0.03, (split + back) / 2), zbox(W * 1.15, H * 1.15, split - back)),
+           # The skull and the snout in front of it.
+           zone("Head", "Head", "Body/Neck/Head", (0, 0, snout[2] * 0.3), zbox(hw * 1.1, hh * 1.15, hl + snout[2] * 0.6))]
+    for name in ("FL", "FR", "BL", "BR"):
+        # From the hip joint down to the hoof.
+        out.append(zone("Leg" + name, "Legs", "Body/Leg" + name, (0, -leg / 2, 0), zcap(max(legR * 1.6, 0.05), leg)))
     return out
 
 def pheasant_zones():
-    neckAt = (0, 0.34 + 0.08, 0.24)
-    return [zone("Body", "Body", (0, 0.34, 0.03), zbox(0.3, 0.28, 0.62)),
-            head_zone(neckAt, 20, 0.2, (0, 0.2, 0.05), -20, (0.12, 0.13, 0.22))]
+    return [zone("Body", "Body", "Body", (0, 0, 0.03), zbox(0.3, 0.28, 0.62)),
+            zone("Head", "Head", "Body/Neck/Head", (0, 0, 0.02), zbox(0.12, 0.13, 0.22))]
 
 def fish_zones(k):
     L, H, W = k["length"], k["height"], k["width"]
     split = L * 0.28
     tip = L * 0.44 + k["snout"]
     tail = -L * 0.5
-    return [zone("Body", "Body", (0, 0, (split + tail) / 2), zbox(W * 1.2, H * 1.3, split - tail)),
-            zone("Head", "Head", (0, -H * 0.04, (split + tip) / 2), zbox(W * 1.1, H * 1.0, tip - split))]
+    return [zone("Body", "Body", "Body", (0, 0, (split + tail) / 2), zbox(W * 1.2, H * 1.3, split - tail)),
+            zone("Head", "Head", "Body", (0, -H * 0.04, (split + tip) / 2), zbox(W * 1.1, H * 1.0, tip - split))]
+
+def bone_children(zones):
+    # The template children that carry the zones: one object per part on the way to each zone's
+    # part, named as the model names it.
+    root = {"children": []}
+    for bone, z in zones:
+        node = root
+        for name in bone.split("/"):
+            found = next((c for c in node["children"] if c["name"] == name), None)
+            if not found:
+                found = {"name": name, "children": []}
+                node["children"].append(found)
+            node = found
+        node["children"].append(z)
+    return root["children"]
 
 # --- controllers and templates -------------------------------------------------------------
 
@@ -413,7 +414,7 @@ def controller(clips, idles, walk, run, fall):
 def template(name, parts, collider, agent, idleCount, sound, zones, runWait=2.0):
     return {
         "name": name,
-        "children": [{"name": "HitZones", "active": False, "children": zones}],
+        "children": bone_children(zones),
         "components": [
             {"type": "Model", "parts": parts},
             {"type": "Animator", "controller": "Anim/Npc" + name},

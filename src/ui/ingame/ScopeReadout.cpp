@@ -49,11 +49,18 @@ void ScopeReadout::start() {
   setShown(scope, false);
 }
 
+Camera* ScopeReadout::SightCamera(WeaponBasic* weapon) {
+  if (GameUI::_instance)
+    if (Camera* set = GameUI::_instance->Guncamear.get()) return set;
+  // The rig's own camera, whose view centre is the crosshair: the hunter's eye.
+  return weapon ? weapon->gameObject().getComponentInChildren<Camera>() : nullptr;
+}
+
 void ScopeReadout::lateUpdate() {
   if (!realistic_) return;
   GameManager* gm = GameManager::Get();
   WeaponBasic* weapon = gm->WeaponBasic.get();
-  Camera* camera = GameUI::_instance ? GameUI::_instance->Guncamear.get() : nullptr;
+  Camera* camera = SightCamera(weapon);
   if (!camera) return;
   ShowWind(*camera);
   const bool scoped = weapon && weapon->isAiming && gm->Gun && gm->Gun->muzzleVelocity > 0;

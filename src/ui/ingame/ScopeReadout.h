@@ -16,6 +16,7 @@ class Camera;
 class GameObject;
 class RectTransform;
 class Text;
+class WeaponBasic;
 struct Gun;
 
 class ScopeReadout : public Component {
@@ -40,6 +41,8 @@ class ScopeReadout : public Component {
   void lateUpdate() override;
 
  private:
+  // The camera the hunter looks through: the hunt display's if it names one, else the rig's.
+  static Camera* SightCamera(WeaponBasic* weapon);
   void ShowWind(const Camera& camera);
   void ShowScope(const Camera& camera, const Gun& gun);
 

@@ -1,0 +1,73 @@
+// The Realistic readout on a shipped rifle's own display: the level's wind, and with the scope
+// up the range to the animal under the crosshair and the holdover marks below it.
+#include <cstdio>
+
+#include "WeaponWorld.h"
+#include "core/HuntMode.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/ingame/ScopeReadout.h"
+#include "weapons/LevelWind.h"
+
+namespace ws::test {
+namespace {
+
+class RifleReadout : public WeaponWorld {
+ protected:
+  ScopeReadout* readoutOn(int gunId, const char* mode) {
+    engine->settings().set(HuntMode::kKey, mode);
+    gm->level = 7;
+    loadRig(gunId);
+    return engine->findObjectOfType<ScopeReadout>();
+  }
+  static bool shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+  void raiseScope() {
+    finger().press(centre());
+    framesUntil([this] { return weapon->isAiming && finger().idle(); }, 60);
+    frames(2);
+  }
+};
+
+TEST_F(RifleReadout, RealisticShowsTheLevelsWindAndTheScopesRangeAndHoldover) {
+  ScopeReadout* readout = readoutOn(1000, HuntMode::kRealistic);
+  ASSERT_NE(readout, nullptr);
+  animalAhead(60);
+  frames(2);
+  const Vec3 wind = LevelWind::For(7, engine->random().seedValue());
+  ASSERT_GT(glm::length(wind), 0.05f);
+  char expected[24];
+  std::snprintf(expected, sizeof expected, "%.1f m/s", static_cast<double>(glm::length(wind)));
+  EXPECT_TRUE(shown(readout->wind));
+  EXPECT_EQ(readout->windSpeed->text, expected);
+  EXPECT_FALSE(shown(readout->scope)) << "the marks wait for the scope";
+
+  raiseScope();
+  ASSERT_TRUE(weapon->isAiming);
+  EXPECT_TRUE(shown(readout->scope));
+  // The front of the animal's box is 59.2 units ahead of the eye.
+  EXPECT_EQ(readout->range->text, "59 m");
+  ASSERT_EQ(readout->holdover.size(), 3u);
+  float above = 0;
+  for (size_t i = 0; i < readout->holdover.size(); ++i) {
+    const float metres = 200 + 100 * static_cast<float>(i);
+    const float y = readout->holdover[i]->anchoredPosition().y;
+    EXPECT_NEAR(y, -ScopeReadout::HoldoverOffset(ScopeReadout::HoldoverAngle(*gm->Gun, metres), camera->fieldOfView),
+                1e-3f)
+        << metres;
+    EXPECT_LT(y, above) << metres << " m sits below the one before";
+    above = y;
+  }
+}
+
+TEST_F(RifleReadout, ClassicShowsNoWindRangeOrMarks) {
+  ScopeReadout* readout = readoutOn(1000, HuntMode::kClassic);
+  ASSERT_NE(readout, nullptr);
+  animalAhead(60);
+  raiseScope();
+  ASSERT_TRUE(weapon->isAiming);
+  EXPECT_FALSE(shown(readout->wind));
+  EXPECT_FALSE(shown(readout->scope));
+}
+
+}  // namespace
+}  // namespace ws::test
