@@ -1,68 +1,11 @@
 #include "core/GameDB.h"
 
-#include <limits>
-#include <set>
-
 #include "platform/core/ContentError.h"
+#include "platform/scene/RecordReader.h"
 
 namespace ws {
 
 namespace {
-
-// Reads the fields of one record object; every field must be present with its type, and a key
-// the record does not have is an error (most often a misspelt field).
-class RecordReader {
- public:
-  RecordReader(const Json& object, const std::string& file, std::string pointer)
-      : object_(object), file_(file), pointer_(std::move(pointer)) {
-    if (!object_.is_object()) fail(pointer_, "an object");
-  }
-
-  void read(const char* key, int32_t& out) {
-    const Json& v = field(key);
-    if (!v.is_number_integer() || v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        v.get<int64_t>() > std::numeric_limits<int32_t>::max())
-      fail(at(key), "a 32-bit integer");
-    out = v.get<int32_t>();
-  }
-  void read(const char* key, float& out) {
-    const Json& v = field(key);
-    if (!v.is_number()) fail(at(key), "a number");
-    out = v.get<float>();
-  }
-  void read(const char* key, std::string& out) {
-    const Json& v = field(key);
-    if (!v.is_string()) fail(at(key), "a string");
-    out = v.get<std::string>();
-  }
-  // A field the record may leave out; present, it must have its type.
-  void readOptional(const char* key, float& out) {
-    seen_.insert(key);
-    if (object_.contains(key)) read(key, out);
-  }
-  // Call after reading every field.
-  void rejectUnknownKeys() const {
-    for (auto& [k, v] : object_.items())
-      if (!seen_.count(k)) fail(pointer_ + "/" + k, "no such field (misspelt?)");
-  }
-
-  [[noreturn]] void fail(const std::string& where, const std::string& expected) const {
-    throw ContentError(file_, where, expected);
-  }
-
- private:
-  const Json& field(const char* key) {
-    seen_.insert(key);
-    if (!object_.contains(key)) fail(at(key), "the field \"" + std::string(key) + "\"");
-    return object_[key];
-  }
-  std::string at(const char* key) const { return pointer_ + "/" + key; }
-
-  const Json& object_;
-  const std::string& file_;
-  std::string pointer_;
-  std::set<std::string> seen_;
-};
 
 const Json& listOf(const Json& doc, const char* key, const std::string& file) {
   if (!doc.contains(key) || !doc[key].is_array())
@@ -70,13 +13,18 @@ const Json& listOf(const Json& doc, const char* key, const std::string& file) {
   return doc[key];
 }
 
+// Every field of a table's record is required with its type, and a key the record does not
+// have is an error (most often a misspelt field).
 template <class T, class Fill>
 std::vector<std::shared_ptr<T>> readList(const Json& doc, const char* key, const std::string& file, Fill fill) {
   const Json& list = listOf(doc, key, file);
+  LoadContext context;
+  context.file = file;
+  context.words.integer = "a 32-bit integer";
   std::vector<std::shared_ptr<T>> out;
   out.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
-    RecordReader r(list[i], file, std::string("/") + key + "/" + std::to_string(i));
+    RecordReader r(list[i], context, std::string("/") + key + "/" + std::to_string(i));
     auto record = std::make_shared<T>();
     fill(r, *record);
     r.rejectUnknownKeys();
@@ -126,8 +74,8 @@ void readGun(RecordReader& r, Gun& g) {
   r.read("bullet", g.bullet);
   r.read("gold", g.gold);
   r.read("Name_id", g.Name_id);
-  r.readOptional("muzzleVelocity", g.muzzleVelocity);
-  r.readOptional("ballisticCoefficient", g.ballisticCoefficient);
+  r.read("muzzleVelocity", g.muzzleVelocity, RecordReader::Need::Optional);
+  r.read("ballisticCoefficient", g.ballisticCoefficient, RecordReader::Need::Optional);
 }
 
 void readShop(RecordReader& r, Shop& s) {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "core/ComponentSlot.h"
 #include "core/Gun.h"
 #include "core/Level.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentSlot.h"
 #include "platform/scene/Ref.h"
 
 namespace ws {

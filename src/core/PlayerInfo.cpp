@@ -5,62 +5,74 @@
 
 #include "core/Saturating.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Files.h"
+#include "platform/scene/RecordReader.h"
 
 namespace ws {
 
 namespace {
 
-[[noreturn]] void wrongType(const std::string& key, const char* expected) {
-  throw NotAProfile("\"" + key + "\" is not " + expected);
+using Need = RecordReader::Need;
+
+// The lists of a profile word their errors by what the whole list holds.
+void readWeaponList(RecordReader& profile, std::vector<int32_t>& out) {
+  const Json* list = profile.find("playerWeaponList", Need::Optional);
+  if (!list) return;
+  const std::string at = profile.at("playerWeaponList");
+  if (!list->is_array()) profile.context().fail(at, "an array of integers");
+  out.assign(list->size(), 0);
+  for (size_t i = 0; i < list->size(); ++i)
+    FieldCodec<int32_t>::read((*list)[i], out[i], profile.context(), at + "/" + std::to_string(i));
 }
 
-int32_t toInt32(const Json& v, const std::string& key) {
-  if (!v.is_number_integer()) wrongType(key, "an integer");
-  if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                             : (v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-                                v.get<int64_t>() > std::numeric_limits<int32_t>::max()))
-    wrongType(key, "a 32-bit integer");
-  return v.get<int32_t>();
-}
-
-void read(const Json& o, const char* key, int32_t& out) {
-  if (o.contains(key)) out = toInt32(o[key], key);
-}
-
-void read(const Json& o, const char* key, bool& out) {
-  if (!o.contains(key)) return;
-  if (!o[key].is_boolean()) wrongType(key, "true or false");
-  out = o[key].get<bool>();
-}
-
-void read(const Json& o, const char* key, std::string& out) {
-  if (!o.contains(key)) return;
-  if (!o[key].is_string()) wrongType(key, "a string");
-  out = o[key].get<std::string>();
-}
-
-void read(const Json& o, const char* key, std::vector<int32_t>& out) {
-  if (!o.contains(key)) return;
-  const Json& a = o[key];
-  if (!a.is_array()) wrongType(key, "an array of integers");
-  out.clear();
-  for (size_t i = 0; i < a.size(); ++i) out.push_back(toInt32(a[i], std::string(key) + "[" + std::to_string(i) + "]"));
-}
-
-void read(const Json& o, const char* key, std::vector<LevelStar>& out) {
-  if (!o.contains(key)) return;
-  const Json& a = o[key];
-  if (!a.is_array()) wrongType(key, "an array of {\"Level\", \"Star\"} objects");
-  out.clear();
-  for (size_t i = 0; i < a.size(); ++i) {
-    std::string where = std::string(key) + "[" + std::to_string(i) + "]";
-    if (!a[i].is_object()) wrongType(where, "a {\"Level\", \"Star\"} object");
-    LevelStar star;
-    if (a[i].contains("Level")) star.Level = toInt32(a[i]["Level"], where + ".Level");
-    if (a[i].contains("Star")) star.Star = toInt32(a[i]["Star"], where + ".Star");
-    out.push_back(star);
+void readLevelStars(RecordReader& profile, std::vector<LevelStar>& out) {
+  const Json* list = profile.find("levelStar", Need::Optional);
+  if (!list) return;
+  const std::string at = profile.at("levelStar");
+  if (!list->is_array()) profile.context().fail(at, "an array of {\"Level\", \"Star\"} objects");
+  out.assign(list->size(), LevelStar{});
+  for (size_t i = 0; i < list->size(); ++i) {
+    RecordReader star((*list)[i], profile.context(), at + "/" + std::to_string(i), "a {\"Level\", \"Star\"} object");
+    star.read("Level", out[i].Level, Need::Optional);
+    star.read("Star", out[i].Star, Need::Optional);
   }
+}
+
+// A profile names a place inside it as levelStar[0].Level where the reader says /levelStar/0/Level.
+std::string profilePlace(const std::string& pointer) {
+  std::string place;
+  size_t start = 1;
+  while (start <= pointer.size()) {
+    size_t end = std::min(pointer.find('/', start), pointer.size());
+    const std::string part = pointer.substr(start, end - start);
+    const bool index = !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    place += index ? "[" + part + "]" : (place.empty() ? "" : ".") + part;
+    start = end + 1;
+  }
+  return place;
+}
+
+void readFields(const Json& o, PlayerInfo& p) {
+  LoadContext context;
+  context.file = "Data";
+  context.words.boolean = "true or false";
+  // Keys that are missing keep the new-profile values and unknown keys are ignored.
+  RecordReader r(o, context, "");
+  r.read("Level", p.Level, Need::Optional);
+  r.read("gold", p.gold, Need::Optional);
+  r.read("mainWeapon", p.mainWeapon, Need::Optional);
+  r.read("RemoveAd", p.RemoveAd, Need::Optional);
+  r.read("firstpurchase", p.firstpurchase, Need::Optional);
+  r.read("GoogleInAppReview", p.GoogleInAppReview, Need::Optional);
+  r.read("GoogleInAppReview_show", p.GoogleInAppReview_show, Need::Optional);
+  r.read("Hit", p.Hit, Need::Optional);
+  r.read("isShowFis", p.isShowFis, Need::Optional);
+  r.read("Countdown", p.Countdown, Need::Optional);
+  readWeaponList(r, p.playerWeaponList);
+  readLevelStars(r, p.levelStar);
+  r.read("attributeDamage_Lv", p.attributeDamage_Lv, Need::Optional);
+  r.read("attributeRewared_Lv", p.attributeRewared_Lv, Need::Optional);
 }
 
 std::string starsText(const LevelStar& s) {
@@ -157,20 +169,11 @@ PlayerInfo PlayerInfo::FromJson(const std::string& text) {
   if (o.is_discarded()) throw NotAProfile("not JSON");
   if (!o.is_object()) throw NotAProfile("not a JSON object");
   PlayerInfo p;
-  read(o, "Level", p.Level);
-  read(o, "gold", p.gold);
-  read(o, "mainWeapon", p.mainWeapon);
-  read(o, "RemoveAd", p.RemoveAd);
-  read(o, "firstpurchase", p.firstpurchase);
-  read(o, "GoogleInAppReview", p.GoogleInAppReview);
-  read(o, "GoogleInAppReview_show", p.GoogleInAppReview_show);
-  read(o, "Hit", p.Hit);
-  read(o, "isShowFis", p.isShowFis);
-  read(o, "Countdown", p.Countdown);
-  read(o, "playerWeaponList", p.playerWeaponList);
-  read(o, "levelStar", p.levelStar);
-  read(o, "attributeDamage_Lv", p.attributeDamage_Lv);
-  read(o, "attributeRewared_Lv", p.attributeRewared_Lv);
+  try {
+    readFields(o, p);
+  } catch (const ContentError& e) {
+    throw NotAProfile("\"" + profilePlace(e.where()) + "\" is not " + e.expected());
+  }
   return p;
 }
 

@@ -8,8 +8,8 @@
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/Ref.h"
-#include "weapons/RecordCodec.h"
 
 namespace ws {
 

@@ -3,23 +3,20 @@
 // "Dir": 10}; keys left out keep their defaults.
 #include "hunt/AINPC.h"
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/RecordReader.h"
 
 namespace ws {
 
 template <>
 struct FieldCodec<AINPC::StateTuning> {
   static void read(const Json& j, AINPC::StateTuning& out, LoadContext& c, const std::string& p) {
-    if (!j.is_object()) c.fail(p, "an object with speed, anispeed, count, waitTime and Dir");
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const std::string& key = it.key();
-      const std::string at = p + "/" + key;
-      if (key == "speed") FieldCodec<float>::read(*it, out.speed, c, at);
-      else if (key == "anispeed") FieldCodec<float>::read(*it, out.anispeed, c, at);
-      else if (key == "count") FieldCodec<int32_t>::read(*it, out.count, c, at);
-      else if (key == "waitTime") FieldCodec<float>::read(*it, out.waitTime, c, at);
-      else if (key == "Dir") FieldCodec<float>::read(*it, out.Dir, c, at);
-      else c.fail(at, "one of speed, anispeed, count, waitTime, Dir");
-    }
+    RecordReader record(j, c, p, "an object with speed, anispeed, count, waitTime and Dir");
+    record.read("speed", out.speed, RecordReader::Need::Optional);
+    record.read("anispeed", out.anispeed, RecordReader::Need::Optional);
+    record.read("count", out.count, RecordReader::Need::Optional);
+    record.read("waitTime", out.waitTime, RecordReader::Need::Optional);
+    record.read("Dir", out.Dir, RecordReader::Need::Optional);
+    record.rejectUnknownKeys("one of speed, anispeed, count, waitTime, Dir");
     if (out.count < 1) c.fail(p + "/count", "at least 1 animation variant");
   }
   static Json write(const AINPC::StateTuning& d) {

@@ -2,7 +2,7 @@
 // The input names the first-person controller reads: axes and buttons of the input system.
 #include <string>
 
-#include "weapons/RecordCodec.h"
+#include "platform/scene/RecordCodec.h"
 
 namespace ws {
 

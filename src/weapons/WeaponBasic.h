@@ -20,10 +20,10 @@
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Ease.h"
-#include "weapons/RecordCodec.h"
 
 namespace ws {
 

@@ -86,6 +86,7 @@ TEST(GameDBReading, NamesTheFileAndTheFieldThatIsWrong) {
       {"string for a number", [](Json& d) { d["nPCs"][0]["HP"] = "fifty"; }, "/nPCs/0/HP"},
       {"fraction for an integer", [](Json& d) { d["guns"][0]["damage"] = 30.5; }, "/guns/0/damage"},
       {"integer beyond 32 bits", [](Json& d) { d["shops"][0]["Awared"] = 5000000000LL; }, "/shops/0/Awared"},
+      {"integer beyond 64 bits", [](Json& d) { d["shops"][0]["Awared"] = 18446744073709551615ULL; }, "/shops/0/Awared"},
       {"number for a string", [](Json& d) { d["levels"][0]["SceneName"] = 1; }, "/levels/0/SceneName"},
       {"misspelt field", [](Json& d) { d["nPCs"][2]["LockLevl"] = 3; }, "/nPCs/2/LockLevl"},
       {"record not an object", [](Json& d) { d["guns"][1] = 1004; }, "/guns/1"},

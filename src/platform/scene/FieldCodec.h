@@ -1,7 +1,9 @@
 #pragma once
 // How one field type is read from a content file, written for the debug dump and copied when a
 // template is cloned. Modules add FieldCodec specialisations for their own field types.
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -21,10 +23,17 @@ class Component;
 class ComponentRegistry;
 class Resources;
 
-// What reading a file needs: the file's name for errors, and deferred resolution of paths to
-// objects inside the file (they may come later in the file than the field naming them).
+// What a kind of file calls a value of the wrong kind in its errors.
+struct ValueWords {
+  std::string boolean = "a boolean";
+  std::string integer = "an integer";
+};
+
+// What reading a file needs: the file's name and wording for errors, and deferred resolution of
+// paths to objects inside the file (they may come later in the file than the field naming them).
 struct LoadContext {
   std::string file;
+  ValueWords words;
   const ComponentRegistry* registry = nullptr;
   Resources* resources = nullptr;
   std::function<GameObject*(const std::string& path)> resolve;
@@ -63,15 +72,35 @@ struct FieldCodecBase {
 template <>
 struct FieldCodec<bool> : FieldCodecBase<bool> {
   static void read(const Json& j, bool& out, LoadContext& c, const std::string& p) {
-    if (!j.is_boolean()) c.fail(p, "a boolean");
+    if (!j.is_boolean()) c.fail(p, c.words.boolean);
     out = j.get<bool>();
   }
 };
 
+// Whether an integer of a file fits T. A file may hold integers beyond any 64-bit signed value,
+// which the JSON reader keeps unsigned.
+template <class T>
+bool integerFits(const Json& j) {
+  if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  const int64_t v = j.get<int64_t>();
+  if constexpr (std::is_unsigned_v<T>)
+    return v >= 0 && static_cast<uint64_t>(v) <= std::numeric_limits<T>::max();
+  else
+    return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
+}
+
+// "a 32-bit integer", "an 8-bit integer of 0 or more".
+template <class T>
+std::string integerRangeWords() {
+  const std::string bits = std::to_string(8 * sizeof(T));
+  return (bits == "8" ? "an " : "a ") + bits + "-bit integer" + (std::is_unsigned_v<T> ? " of 0 or more" : "");
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : FieldCodecBase<T> {
   static void read(const Json& j, T& out, LoadContext& c, const std::string& p) {
-    if (!j.is_number_integer()) c.fail(p, "an integer");
+    if (!j.is_number_integer()) c.fail(p, c.words.integer);
+    if (!integerFits<T>(j)) c.fail(p, integerRangeWords<T>());
     out = j.get<T>();
   }
 };

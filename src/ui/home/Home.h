@@ -14,12 +14,12 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Tween.h"
 #include "ui/home/ShowGun.h"
 #include "ui/home/attribute.h"
-#include "weapons/RecordCodec.h"
 
 namespace ws {
 

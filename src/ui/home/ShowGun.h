@@ -8,8 +8,8 @@
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCodec.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/Ref.h"
-#include "weapons/RecordCodec.h"
 
 namespace ws {
 

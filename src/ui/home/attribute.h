@@ -3,10 +3,10 @@
 // its level, bonus and progress, and the offer that raises it by one for an advertisement.
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "weapons/RecordCodec.h"
 
 namespace ws {
 

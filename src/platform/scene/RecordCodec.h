@@ -1,17 +1,18 @@
 #pragma once
-// Content fields that are small records of named members (a weapon's spawn points, its sounds,
-// its templates). A record lists its members once:
-//   struct soundClips {
-//     std::shared_ptr<AudioClip> shootSound;
-//     static constexpr auto recordFields() { return std::make_tuple(member("shootSound", &soundClips::shootSound)); }
+// Content fields that are small records of named members (a few spawn points, a set of sounds).
+// A record lists its members once:
+//   struct Sounds {
+//     std::shared_ptr<AudioClip> shot;
+//     static constexpr auto recordFields() { return std::make_tuple(member("shot", &Sounds::shot)); }
 //   };
-// and is then written in content as an object of those names: {"shootSound": "Shot_Rifle"}.
+// and is then written in content as an object of those names: {"shot": "Shot_Rifle"}.
 // Members left out keep their defaults; a name the record does not have fails the file.
 #include <string>
 #include <tuple>
 #include <type_traits>
 
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/RecordReader.h"
 
 namespace ws {
 
@@ -33,16 +34,10 @@ template <class R>
   requires ContentRecord<R>
 struct FieldCodec<R, void> {
   static void read(const Json& j, R& out, LoadContext& c, const std::string& p) {
-    if (!j.is_object()) c.fail(p, "an object of named members");
-    for (auto& [key, value] : j.items()) {
-      bool known = false;
-      std::apply(
-          [&](auto... m) {
-            ((key == m.name ? (known = true, readMember(value, out.*(m.ptr), c, p + "/" + key)) : void()), ...);
-          },
-          R::recordFields());
-      if (!known) c.fail(p + "/" + key, "one of the members " + names());
-    }
+    RecordReader record(j, c, p, "an object of named members");
+    std::apply([&](auto... m) { (record.read(m.name, out.*(m.ptr), RecordReader::Need::Optional), ...); },
+               R::recordFields());
+    record.rejectUnknownKeys("one of the members " + names());
   }
   static Json write(const R& r) {
     Json out = Json::object();
@@ -54,10 +49,6 @@ struct FieldCodec<R, void> {
   }
 
  private:
-  template <class M>
-  static void readMember(const Json& j, M& out, LoadContext& c, const std::string& p) {
-    FieldCodec<M>::read(j, out, c, p);
-  }
   template <class M>
   static Json writeMember(const M& v) {
     return FieldCodec<M>::write(v);
