@@ -67,29 +67,22 @@ void SettingsPanel::Listen() {
   if (listening_) return;
   listening_ = true;
   Ref<SettingsPanel> self(this);
-  auto slider = [self](const Ref<Slider>& s, float PlayerSettings::*field) {
-    if (Slider* sl = s.get())
-      sl->onValueChanged.addListener([self, field](float v) {
+  // A slider or a toggle writes its setting as it moves.
+  auto bind = [self]<class Control, class Value>(const Ref<Control>& control, Value PlayerSettings::*field) {
+    if (Control* c = control.get())
+      c->onValueChanged.addListener([self, field](Value v) {
         if (!self) return;
         self->values_.*field = v;
         self->Changed();
       });
   };
-  slider(musicSlider, &PlayerSettings::musicVolume);
-  slider(soundSlider, &PlayerSettings::soundVolume);
-  slider(lookSlider, &PlayerSettings::lookSensitivity);
-  slider(scopedSlider, &PlayerSettings::scopedSensitivity);
-  auto toggle = [self](const Ref<Toggle>& t, bool PlayerSettings::*field) {
-    if (Toggle* tg = t.get())
-      tg->onValueChanged.addListener([self, field](bool on) {
-        if (!self) return;
-        self->values_.*field = on;
-        self->Changed();
-      });
-  };
-  toggle(invertToggle, &PlayerSettings::invertLook);
-  toggle(fullscreenToggle, &PlayerSettings::fullscreen);
-  toggle(frameRateToggle, &PlayerSettings::showFrameRate);
+  bind(musicSlider, &PlayerSettings::musicVolume);
+  bind(soundSlider, &PlayerSettings::soundVolume);
+  bind(lookSlider, &PlayerSettings::lookSensitivity);
+  bind(scopedSlider, &PlayerSettings::scopedSensitivity);
+  bind(invertToggle, &PlayerSettings::invertLook);
+  bind(fullscreenToggle, &PlayerSettings::fullscreen);
+  bind(frameRateToggle, &PlayerSettings::showFrameRate);
   onClick(windowSizeButton, [self] {
     if (self) self->NextWindowSize();
   });
