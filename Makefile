@@ -4,7 +4,7 @@ BUILD_DIR := build
 JOBS ?= $(shell nproc)
 BENCH_RUNS ?= 5
 
-.PHONY: deps configure build test play bench asan fuzz clean install package
+.PHONY: deps configure build test play bench asan fuzz soak clean install package
 
 deps:
 	@bash tools/deps.sh
@@ -46,6 +46,12 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash fuzz/run.sh
+
+# 300 hunts in one process, headless: memory must stay flat and the saved profile must keep loading.
+soak: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target soak
+	@$(BUILD_DIR)/bin/soak $(HUNTS)
 
 clean:
 	@rm -rf build build-*

@@ -74,7 +74,8 @@ HuntResult SimHunt::run(const HuntSpec& spec) {
       dt = stepFor(spec, engine, hunter.stage());
       session.step(dt);
     }
-    if (!hunter.done()) hunter.stop("out of time");
+    const bool signalled = QuitSignal::received();
+    if (!hunter.done()) hunter.stop(signalled ? "stopped by a signal" : "out of time");
     engine.applicationQuit();
     writer.finish(session.outcome());
     const DemoHunter::Round& round = hunter.round();
@@ -91,7 +92,8 @@ HuntResult SimHunt::run(const HuntSpec& spec) {
     result.huntSeconds = round.huntSeconds;
     result.outOfAmmo = round.outOfAmmo;
     result.finished = round.finished && round.level == spec.level;
-    if (!result.finished) logWarning("hunt {} on level {}: {}", spec.job, spec.level, hunter.summary());
+    // A signal stops every hunt at once; the simulation says so once, not each hunt.
+    if (!result.finished && !signalled) logWarning("hunt {} on level {}: {}", spec.job, spec.level, hunter.summary());
   }
   return result;
 }

@@ -111,6 +111,7 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
   std::vector<pollfd> fds;
   std::vector<Worker*> polled;
   std::optional<ContentError> broken;
+  bool stopSent = false;
   auto take = [&](const std::string& line) {
     if (std::optional<ContentError> e = contentFromLine(line)) {
       if (!broken) broken = e;
@@ -140,7 +141,13 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
         polled.push_back(&w);
       }
     if (fds.empty()) break;
-    if (::poll(fds.data(), fds.size(), -1) < 0) {
+    // A stop asked of the simulation alone (kill, a timeout) stops its workers too; the poll
+    // wakes now and then so that a signal between two polls is not missed.
+    if (QuitSignal::received() && !stopSent) {
+      for (const Worker& w : workers) ::kill(w.pid, SIGTERM);
+      stopSent = true;
+    }
+    if (::poll(fds.data(), fds.size(), 250) < 0) {
       if (errno == EINTR) continue;
       break;
     }
@@ -171,8 +178,10 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
   }
   if (broken) throw *broken;  // the app reports it once, as for any other command
   out.complete = done == static_cast<int>(hunts.size());
-  if (!out.complete && out.problem.empty())
-    out.problem = QuitSignal::received() ? "asked to quit" : "a worker ended early";
+  if (!out.complete && QuitSignal::received())
+    out.problem = "it was interrupted by a signal (" + QuitSignal::name() + ") after " + std::to_string(done) + " of " +
+                  std::to_string(hunts.size()) + " hunts";
+  if (!out.complete && out.problem.empty()) out.problem = "a worker ended early";
   return out;
 }
 

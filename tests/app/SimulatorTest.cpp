@@ -2,11 +2,16 @@
 // figures whatever the number of workers, the report's files, and recorded hunts that play back
 // to the same end.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameRunner.h"
@@ -145,6 +150,45 @@ TEST_F(SimulatorTest, ADamagedReplayIsRefusedWithItsLineNumber) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");
+}
+
+// A stop sent to the simulator alone (kill, a job's time limit) stops its workers as well, at
+// once, and it says so in one line with a failing status rather than reporting a finished run.
+TEST_F(SimulatorTest, ASignalStopsEveryWorkerAndIsReportedAsSuch) {
+  const std::filesystem::path replays = dir / "replays";
+  const std::string err = (dir / "sim.err").string();
+  pid_t pid = fork();
+  if (pid == 0) {
+    FILE* f = std::freopen("/dev/null", "w", stdout);
+    FILE* g = std::freopen(err.c_str(), "w", stderr);
+    (void)f;
+    (void)g;
+    std::string exe = executable().string(), rec = replays.string();
+    execl(exe.c_str(), exe.c_str(), "sim", "--sweep", "1..10", "--hunts", "100", "--jobs", "2", "--record-dir",
+          rec.c_str(), nullptr);
+    _exit(127);
+  }
+  // Hunting has begun once a replay file is there.
+  bool hunting = false;
+  for (int i = 0; i < 600 && !hunting; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::error_code ec;
+    hunting = std::filesystem::exists(replays, ec) && !std::filesystem::is_empty(replays, ec);
+  }
+  kill(pid, SIGTERM);
+  const auto sent = std::chrono::steady_clock::now();
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+  ASSERT_TRUE(hunting) << "no hunt began";
+  ASSERT_TRUE(WIFEXITED(status)) << "the simulator was killed by the signal instead of stopping";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  // Its workers would have hunted on for minutes.
+  EXPECT_LT(seconds, 60) << "the workers went on after the signal";
+  const std::string said = Files::readText(err).value_or("");
+  EXPECT_NE(said.find("The simulation stopped: it was interrupted by a signal (Terminated) after"), std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("out of time"), std::string::npos) << said;
 }
 
 }  // namespace ws::test
