@@ -1,12 +1,25 @@
 #pragma once
-// A scratch folder of the fuzzing process's own, where each input is written as the file under test.
+// A scratch folder of the fuzzing process's own, where each input is written as the file under test,
+// and the set-up the profile targets share.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "core/GameDB.h"
+#include "core/GameTables.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
 namespace ws::fuzz {
+
+// Quiet logs and the shipped tables, so that levels and weapons are judged as in the game.
+inline void useShippedTables() {
+  Log::init("off");
+  GameTables::Use(std::make_shared<GameDB>(GameDB::fromFile(Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json")));
+}
 
 inline const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {

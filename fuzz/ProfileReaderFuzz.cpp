@@ -3,18 +3,10 @@
 #include <cstdlib>
 
 #include "FuzzFolder.h"
-#include "core/GameDB.h"
 #include "core/IOhelper.h"
-#include "core/GameTables.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  ws::Log::init("off");
-  // The shipped tables, so that levels and weapons are judged as in the game.
-  ws::GameTables::Use(std::make_shared<ws::GameDB>(
-      ws::GameDB::fromFile(ws::Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json")));
+  ws::fuzz::useShippedTables();
   return 0;
 }
 

@@ -4,16 +4,9 @@
 
 #include "FuzzFolder.h"
 #include "app/ProfileReport.h"
-#include "core/GameDB.h"
-#include "core/GameTables.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  ws::Log::init("off");
-  ws::GameTables::Use(std::make_shared<ws::GameDB>(
-      ws::GameDB::fromFile(ws::Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json")));
+  ws::fuzz::useShippedTables();
   return 0;
 }
 
