@@ -1,5 +1,6 @@
 // The content loader: the first byte picks a scene, a template or an animator controller, the rest
-// is the file. Every component type of the game is registered, as when the game runs.
+// is the file. Every system is started and every component type of the game registered, as when
+// the game runs.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,11 +12,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/setup/PlatformSetup.h"
 
 namespace {
 ws::Engine& engine() {
   static ws::Engine* e = [] {
     auto* made = new ws::Engine();
+    // Systems started as the game starts them: interface components look theirs up on loading.
+    ws::PlatformSetup::startSystems(*made);
     ws::GameSetup::registerAllComponents(*made);
     return made;
   }();

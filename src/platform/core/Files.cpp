@@ -164,6 +164,9 @@ Json Files::parseJson(const std::string& text, const std::string& fileName) {
     for (size_t i = 0; i < offset && i < text.size(); ++i)
       if (text[i] == '\n') ++line;
     throw ContentError(fileName, "line " + std::to_string(line), "valid JSON (" + std::string(e.what()) + ")");
+  } catch (const Json::exception& e) {
+    // A number too large for a double (1e400) is refused by the parser with an error of its own.
+    throw ContentError(fileName, "", "valid JSON (" + std::string(e.what()) + ")");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/render/GlContext.h"
+#include "platform/render/GlDriverPin.h"
 
 namespace ws {
 
@@ -31,6 +32,7 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
     if (error) *error = "headless mode has no window";
     return nullptr;
   }
+  const GlDriverPin pin;
   if (!startVideo(mode, error)) return nullptr;
   std::unique_ptr<Window> w(new Window());
   // SDL_VIDEODRIVER=offscreen makes even a window request invisible: report it as what it is.
@@ -55,6 +57,7 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  pin.keepNewLibraries();
   if (epoxy_gl_version() < 33) {
     if (error) *error = "the OpenGL context is older than 3.3 (" + std::to_string(epoxy_gl_version()) + ")";
     return nullptr;

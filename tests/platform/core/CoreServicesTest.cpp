@@ -59,7 +59,8 @@ TEST(Settings, DefaultsUnknownKeysAndMalformedFiles) {
   std::ofstream(dir / "bad.json") << "{\n\"saveKey\": \"abc\",\n}";
   std::ofstream(dir / "list.json") << "[1, 2]";
   std::ofstream(dir / "deep.json") << std::string(100000, '[');
-  for (const char* name : {"bad.json", "list.json", "deep.json"}) {
+  std::ofstream(dir / "huge.json") << R"({"volume": 1e400})";  // beyond a double: the parser's own error
+  for (const char* name : {"bad.json", "list.json", "deep.json", "huge.json"}) {
     SCOPED_TRACE(name);
     const std::string before = *Files::readText(dir / name);
     Settings t;
