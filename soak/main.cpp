@@ -15,16 +15,15 @@
 #include <string>
 #include <system_error>
 
+#include "app/DemoHunter.h"
 #include "app/QuitSignal.h"
 #include "app/RunSession.h"
 #include "app/SimulatedClock.h"
 #include "core/IOhelper.h"
 #include "core/PlayerInfo.h"
-#include "core/SaveManangr.h"
+#include "core/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
-#include "ui/home/BotSkill.h"
-#include "ui/home/DemoHunter.h"
 
 namespace {
 
@@ -49,9 +48,9 @@ std::string profileProblem(const std::filesystem::path& folder) {
   if (read.kind != ws::IOhelper::ReadResult::Kind::Loaded)
     return read.kind == ws::IOhelper::ReadResult::Kind::Missing ? "the profile is missing" : "unreadable: " + read.problem;
   if (!read.repairs.empty()) return "the game had to repair it: " + read.repairs.front();
-  if (!(read.data == ws::SaveManangr::Get()->PlayerInfo))
+  if (!(read.data == ws::SaveManager::Get()->PlayerInfo))
     return "it differs from the profile in play: on disk " + read.data.ToJson() + ", in play " +
-           ws::SaveManangr::Get()->PlayerInfo.ToJson();
+           ws::SaveManager::Get()->PlayerInfo.ToJson();
   return {};
 }
 
