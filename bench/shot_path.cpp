@@ -7,7 +7,7 @@
 
 #include "app/GameSetup.h"
 #include "core/GameTables.h"
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"

@@ -9,7 +9,7 @@
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
 #include "hunt/AINPC.h"
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
 #include "hunt/WaveManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"

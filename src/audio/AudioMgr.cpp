@@ -19,12 +19,18 @@ constexpr const char* kIdleName = "AudioObjectPool";
 
 void AudioMgr::awake() {
   _instance = this;
+  GameSounds::Attach(this);
   engine().dontDestroyOnLoad(&gameObject());
 }
 
 void AudioMgr::onDestroy() {
   if (unloadListener_) engine().scenes().removeUnloadedListener(unloadListener_);
+  GameSounds::Detach(this);
   if (_instance == this) _instance = nullptr;
+}
+
+void AudioMgr::SetMusicVolume(float volume) {
+  if (_bgAudio) _bgAudio->volume = volume;
 }
 
 void AudioMgr::start() {

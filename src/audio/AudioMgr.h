@@ -2,7 +2,7 @@
 // Plays the game's one-shot sounds on pooled sound objects and the music of the hunting
 // grounds on one music source; a global mute and master volume. One instance, reached through
 // AudioMgr::_instance, kept across scene loads. The clip list and music sets are content
-// (Resources/Audio/AudioMgr).
+// (Resources/Audio/AudioMgr). The game core reaches it as its GameSounds.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "audio/AudioObjectPool.h"
 #include "audio/SceneBgMusic.h"
+#include "core/GameSounds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Math.h"
@@ -20,7 +21,7 @@ namespace ws {
 
 class Transform;
 
-class AudioMgr : public Component {
+class AudioMgr : public Component, public GameSounds {
  public:
   static AudioMgr* _instance;
 
@@ -39,10 +40,11 @@ class AudioMgr : public Component {
   // `pitch` is accepted and not applied.
   void PlayAudio(const std::shared_ptr<AudioClip>& audioClip_, Vec3 pos, float pitch, float volume, bool isLoop);
   // By name from the clip list; a name not in it plays nothing.
-  void PlayAudio(Vec3 audioPos, const std::string& audioName, float volume, bool isLoop);
+  void PlayAudio(Vec3 audioPos, const std::string& audioName, float volume, bool isLoop) override;
   void PlayHit(const Transform& target);
   // The music set named `name` (a scene name); nothing changes when there is none.
   void PlayBgAudio(const std::string& name, float volume, bool isLoop);
+  void SetMusicVolume(float volume) override;
   void StopAudio(AudioSource* source);
   void PauseAudio(AudioSource* source);
   void ResumeAudio(AudioSource* source);

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameTables.h"
+#include "core/HitZone.h"
 #include "core/WeaponRigs.h"
 #include "core/SaveManager.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void registerGameCoreComponents(ComponentRegistry& registry) {
       .field("showGun", &WeaponRigs::showGun)
       .field("isopen", &WeaponRigs::isopen);
   registry.add<UIEventListener>("UIEventListener");
+  registry.add<HitZone>("HitZone").field("zone", &HitZone::zone);
 }
 
 }  // namespace ws

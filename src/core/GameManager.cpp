@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioMgr.h"
+#include "core/GameSounds.h"
 #include "core/EventCenter.h"
 #include "core/LevelSceneRule.h"
 #include "core/ProfileLimits.h"
@@ -52,7 +52,7 @@ void GameManager::Gold(int32_t value) {
   save->PlayerInfo.CreditGold(value);
   save->SetPlayerInfo();
   EventCenter::Broadcast(EventTypeEnum::HomeReset);
-  if (AudioMgr::_instance) AudioMgr::_instance->PlayAudio(transform().position(), "Buy", 1, false);
+  if (GameSounds* sounds = GameSounds::Current()) sounds->PlayAudio(transform().position(), "Buy", 1, false);
 }
 
 int32_t GameManager::attributeDamage_Lv() const { return SaveManager::Get()->PlayerInfo.attributeDamage_Lv; }
@@ -131,7 +131,7 @@ void GameManager::PlayGame() {
   if (Component* c = fpsController.component()) c->setEnabled(true);
   if (Component* c = WeaponBasic.component()) c->setEnabled(true);
   if (Component* c = Inspect.component()) c->setEnabled(false);
-  if (AudioMgr::_instance && AudioMgr::_instance->_bgAudio) AudioMgr::_instance->_bgAudio->volume = 3;
+  if (GameSounds* sounds = GameSounds::Current()) sounds->SetMusicVolume(3);
 }
 
 void GameManager::RestartLevel() {
@@ -152,10 +152,11 @@ Routine GameManager::StartWhenPlaced() {
 }
 
 void GameManager::PlayClick() {
-  if (!AudioMgr::_instance) return;
+  GameSounds* sounds = GameSounds::Current();
+  if (!sounds) return;
   Component* weaponPart = WeaponBasic.component();
   Vec3 at = weaponPart ? weaponPart->transform().position() : transform().position();
-  AudioMgr::_instance->PlayAudio(at, "UIClick", 1, false);
+  sounds->PlayAudio(at, "UIClick", 1, false);
 }
 
 }  // namespace ws

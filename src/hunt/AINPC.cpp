@@ -9,7 +9,8 @@
 #include "hunt/AnimalPlaySound.h"
 #include "hunt/FSM.h"
 #include "hunt/GroundProbe.h"
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
+#include "hunt/HuntHud.h"
 #include "core/HuntMode.h"
 #include "core/GameTables.h"
 #include "hunt/NpcPoint.h"
@@ -20,7 +21,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "ui/ingame/GameUI.h"
 
 namespace ws {
 
@@ -128,9 +128,9 @@ void AINPC::Damage(Transform& from, float damage, const std::string& zone) {
   float d = damage + damage * (static_cast<float>((damageLevel - 1) * 2) / 100.0f);
   if (isNewKind) d *= 0.5f;
 
-  if (GameUI::_instance) {
-    GameUI::_instance->ShowDamageText(d, &transform());
-    GameUI::_instance->ShowZoneText(zoneData ? zoneData->Feedback : std::string());
+  if (HuntHud* hud = HuntHud::Current()) {
+    hud->ShowDamageText(d, &transform());
+    hud->ShowZoneText(zoneData ? zoneData->Feedback : std::string());
   }
   WaveManager::Get()->Flee(transform());
 

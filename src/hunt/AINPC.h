@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Damageable.h"
 #include "core/NPC.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -22,7 +23,7 @@ class FSM;
 class GameObject;
 class NavMeshAgent;
 
-class AINPC : public Component {
+class AINPC : public Damageable {
  public:
   enum class AiStatus : int32_t { Idle = 0, Wander = 1, Flee = 2, Attack = 3, Dead = 4 };
 
@@ -60,7 +61,7 @@ class AINPC : public Component {
   void Damage(Transform& target, float damage);
   // The same hit striking the hit zone named `zone` (a Realistic shot): the zone's multiplier
   // comes first, then the usual rules. An empty zone is a hit without one.
-  void Damage(Transform& target, float damage, const std::string& zone);
+  void Damage(Transform& target, float damage, const std::string& zone) override;
   // The animal fell to its first hit, and that hit struck a vital zone.
   bool CleanVitalKill() const { return cleanVitalKill_; }
   // The feedback text of the zone that killed it ("Heart shot"); empty without a zone.

@@ -4,7 +4,6 @@
 #include "hunt/AnimalPlaySound.h"
 #include "hunt/StateTuningCodec.h"
 #include "hunt/GroundSky.h"
-#include "hunt/HitZone.h"
 #include "hunt/NpcDetection.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/TerrainCollider.h"
@@ -38,7 +37,6 @@ void registerHuntComponents(ComponentRegistry& registry) {
       .field("currHP", &AINPC::currHP)
       .field("IsEnable", &AINPC::IsEnable)
       .field("score_", &AINPC::score_);
-  registry.add<HitZone>("HitZone").field("zone", &HitZone::zone);
   registry.add<GroundSky>("GroundSky")
       .field("dawn", &GroundSky::dawn)
       .field("midday", &GroundSky::midday)

@@ -9,6 +9,7 @@
 #include "core/Saturating.h"
 #include "core/SaveManager.h"
 #include "hunt/AINPC.h"
+#include "hunt/HuntHud.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/NavSampling.h"
 #include "platform/core/Log.h"
@@ -20,7 +21,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Tweens.h"
-#include "ui/ingame/GameUI.h"
 #include "weapons/FpsController.h"
 #include "weapons/Inspect.h"
 #include "weapons/WeaponBasic.h"
@@ -232,7 +232,7 @@ void WaveManager::RemoveNpc(AINPC* emeraldAISystem) {
   const int32_t bonus = emeraldAISystem->CleanVitalKill() ? gold / 2 : 0;
   gm->huntGold = Saturating::add(gm->huntGold, static_cast<int64_t>(gold) + bonus);
   gm->Score(gm->Score() + emeraldAISystem->score_);
-  if (GameUI* hud = GameUI::_instance) {
+  if (HuntHud* hud = HuntHud::Current()) {
     hud->ShowKillPartean();
     if (bonus > 0) hud->SetKillBonus(emeraldAISystem->KillFeedback() + "  +" + std::to_string(bonus));
     if (emeraldAISystem->_nPC) hud->ShowTip(emeraldAISystem->isNewKind ? 1 : 0, *emeraldAISystem->_nPC);

@@ -1,7 +1,7 @@
 #include "weapons/BulletBasic.h"
 
 #include "core/GameManager.h"
-#include "hunt/AINPC.h"
+#include "core/Damageable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -17,7 +17,7 @@ void BulletBasic::awake() {
 }
 
 void BulletBasic::DamageAnimal(GameObject& hitObject, const std::string& zone) {
-  AINPC* animal = hitObject.getComponentInParent<AINPC>();
+  Damageable* animal = hitObject.getComponentInParent<Damageable>();
   if (!animal) {
     logError("{}: struck {}, tagged as an animal but without an AINPC", gameObject().name(), hitObject.name());
     return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
 
 namespace ws {
 

@@ -6,7 +6,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/HuntMode.h"
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
 #include "weapons/LevelWind.h"
 #include "weapons/ShotPath.h"
 #include "platform/anim/Animator.h"

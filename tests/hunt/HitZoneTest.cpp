@@ -5,7 +5,7 @@
 
 #include "HuntWorld.h"
 #include "core/HuntMode.h"
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"

@@ -8,7 +8,7 @@
 #include "app/GameSetup.h"
 #include "core/HuntMode.h"
 #include "core/GameTables.h"
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"

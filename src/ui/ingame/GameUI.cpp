@@ -52,6 +52,7 @@ void GameUI::awake() {
   IsTip = false;
   _instance = this;
   WeaponHud::Attach(this);
+  HuntHud::Attach(this);
 }
 
 void GameUI::start() {
@@ -79,6 +80,7 @@ void GameUI::onDestroy() {
   for (TipSlide& s : tipSlides_) s.tween.kill();
   damageTween_.kill();
   WeaponHud::Detach(this);
+  HuntHud::Detach(this);
   if (_instance == this) _instance = nullptr;
 }
 

@@ -4,7 +4,8 @@
 // a floating damage number, stars flying in at 50 %, 70 % and 90 % of the target, kill tips,
 // the ready-go banner, the out-of-ammunition offer, the back button and the two ad-paid helps
 // (the finder arrow for 10 s and the lure). It shows the result panel when the hunt ends.
-// Reached through GameUI::_instance; the weapons reach it as their WeaponHud.
+// Reached through GameUI::_instance; the weapons reach it as their WeaponHud, the hunt as its
+// HuntHud.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
+#include "hunt/HuntHud.h"
 #include "weapons/WeaponHud.h"
 
 namespace ws {
@@ -30,7 +32,7 @@ class Slider;
 class Text;
 class Transform;
 
-class GameUI : public Component, public WeaponHud {
+class GameUI : public Component, public WeaponHud, public HuntHud {
  public:
   static GameUI* _instance;
 
@@ -82,17 +84,17 @@ class GameUI : public Component, public WeaponHud {
   Routine ReadyGO();
   void ResetBulletShow(int index) override;
   void ActiveHPShow(GameObject* obj) override;
-  void ShowKillPartean();
+  void ShowKillPartean() override;
   void StaMove(Vec3 pos);
   void OpenBulletAdPanel() override;
-  void ShowDamageText(float damage, Transform* obj);
+  void ShowDamageText(float damage, Transform* obj) override;
   // The zone of the hit shown with its damage number; empty for a hit without a zone.
-  void ShowZoneText(const std::string& feedback);
+  void ShowZoneText(const std::string& feedback) override;
   // A line the next kill tip shows under its gold ("Heart shot +50"); empty for none.
-  void SetKillBonus(const std::string& line) { killBonus_ = line; }
+  void SetKillBonus(const std::string& line) override { killBonus_ = line; }
   void ActiveTip();
   // `index` 1 for the level's new animal, 0 for any other.
-  void ShowTip(int index, const NPC& nPC);
+  void ShowTip(int index, const NPC& nPC) override;
   void MoveTip(GameObject* tip, GameObject* obj, float Y);
 
   void awake() override;

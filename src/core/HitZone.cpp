@@ -1,8 +1,8 @@
-#include "hunt/HitZone.h"
+#include "core/HitZone.h"
 
 #include "core/Constant.h"
 #include "core/GameTables.h"
-#include "hunt/AINPC.h"
+#include "core/Damageable.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,7 +12,7 @@ namespace ws {
 
 const HitZoneData* HitZone::data() const { return GameTables::GameDB ? GameTables::GameDB->FindHitZone(zone) : nullptr; }
 
-AINPC* HitZone::animal() const { return gameObject().getComponentInParent<AINPC>(); }
+Damageable* HitZone::animal() const { return gameObject().getComponentInParent<Damageable>(); }
 
 std::optional<RaycastHit> HitZone::Raycast(PhysicsWorld& physics, Vec3 origin, Vec3 direction, float maxDistance) {
   // Most casts meet nothing at all: that is the cheap question, asked first.
@@ -21,7 +21,7 @@ std::optional<RaycastHit> HitZone::Raycast(PhysicsWorld& physics, Vec3 origin, V
   // The animal's own box encloses its zones; only the zones count here.
   for (const RaycastHit& hit : physics.raycastAll(origin, direction, maxDistance, animals, QueryTriggerInteraction::Collide)) {
     if (!hit.collider || !hit.gameObject->getComponent<HitZone>()) continue;
-    AINPC* owner = hit.gameObject->getComponentInParent<AINPC>();
+    Damageable* owner = hit.gameObject->getComponentInParent<Damageable>();
     if (!owner) continue;
     RaycastHit onAnimal = hit;
     onAnimal.gameObject = &owner->gameObject();

@@ -14,7 +14,7 @@
 
 namespace ws {
 
-class AINPC;
+class Damageable;
 class PhysicsWorld;
 struct HitZoneData;
 
@@ -24,7 +24,8 @@ class HitZone : public Component {
 
   // The zone's record, or null when the table has none of that name.
   const HitZoneData* data() const;
-  AINPC* animal() const;
+  // What the zone belongs to: the animal it is part of.
+  Damageable* animal() const;
 
   // The nearest zone along the ray within `maxDistance`, as a hit whose object is the animal
   // (so it reads like a hit on the animal) and whose collider is the zone's.
