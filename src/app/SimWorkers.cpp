@@ -130,7 +130,8 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
     if (!r || r->job < 0 || static_cast<size_t>(r->job) >= hunts.size() || have[static_cast<size_t>(r->job)]) return;
     out.results[static_cast<size_t>(r->job)] = *r;
     have[static_cast<size_t>(r->job)] = true;
-    if (progress) progress(++done);
+    ++done;
+    if (progress) progress(done);
   };
   for (;;) {
     fds.clear();
