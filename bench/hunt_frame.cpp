@@ -13,12 +13,15 @@
 #include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/HuntComponents.h"
+#include "hunt/NavSampling.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/WaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
@@ -31,7 +34,7 @@ struct Hunt {
   std::unique_ptr<Engine> engine;
   WaveManager* waves = nullptr;
 
-  Hunt(int profileLevel, float areaRange, const char* scene = "Scene_1") {
+  Hunt(int profileLevel, float areaRange, const char* scene = "Scene_1", int herd = 0) {
     Log::setLevel("error");
     EventCenter::Clear();
     engine = std::make_unique<Engine>();
@@ -47,8 +50,35 @@ struct Hunt {
     engine->scenes().loadScene(scene);
     if (areaRange > 0)
       for (NpcPoint* p : engine->findObjectsOfType<NpcPoint>()) p->randomRange = areaRange;
+    if (herd > 0) growHerd(herd);
     for (int i = 0; i < 120; ++i) engine->step(kDt);  // spawned, walking, first stops behind them
     waves = WaveManager::Current();
+  }
+  // A wave holds at most 40 animals: the stress ground adds more of the wave's own kinds, made,
+  // started and placed as the wave's are, up to `total`.
+  void growHerd(int total) {
+    engine->step(kDt);
+    WaveManager* w = WaveManager::Current();
+    if (!w || w->NpcList.empty() || !w->NpcPoint || !w->_WaveTran[w->pointindex]) return;
+    Transform& area = w->_WaveTran[w->pointindex]->transform();
+    const Vec3 centre = w->NpcPoint->transform().localPosition();
+    const float r = w->NpcPoint->randomRange;
+    const size_t kinds = w->NpcList.size();
+    for (size_t i = 0; static_cast<int>(w->NpcList.size()) < total; ++i) {
+      AINPC* model = w->NpcList[i % kinds].get();
+      if (!model) continue;
+      auto tpl = engine->resources().loadTemplate("Npc/" + model->_nPC->NpcName);
+      GameObject* go = engine->instantiate(*tpl, &area);
+      go->setActive(false);
+      AINPC* animal = go->getComponent<AINPC>();
+      animal->_nPC = model->_nPC;
+      animal->m_start();
+      animal->score_ = model->_nPC->Score;
+      animal->transform().setLocalPosition(NavSampling::GetNearRandomPositionOnNavmesh(centre, r, r * 0.5f));
+      animal->LoadInfo();
+      go->setActive(true);
+      w->NpcList.push_back(animal);
+    }
   }
   ~Hunt() {
     engine.reset();
@@ -65,8 +95,8 @@ void report(benchmark::State& state, int animals) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_GroundFrame(benchmark::State& state, int profileLevel, float range, const char* scene) {
-  Hunt hunt(profileLevel, range, scene);
+void BM_GroundFrame(benchmark::State& state, int profileLevel, float range, const char* scene, int herd = 0) {
+  Hunt hunt(profileLevel, range, scene, herd);
   for (auto _ : state) hunt.engine->step(kDt);
   report(state, hunt.animals());
 }
@@ -81,8 +111,8 @@ void BM_GroundWithoutAnimals(benchmark::State& state, const char* scene) {
   for (auto _ : state) hunt.engine->step(kDt);
 }
 
-void BM_HuntDrive(benchmark::State& state, int profileLevel, float range) {
-  Hunt hunt(profileLevel, range);
+void BM_HuntDrive(benchmark::State& state, int profileLevel, float range, int herd = 0) {
+  Hunt hunt(profileLevel, range, "Scene_1", herd);
   for (auto _ : state) {
     hunt.waves->update();
     // The rest of the frame (agents, animation, physics) outside the measurement.
@@ -93,8 +123,9 @@ void BM_HuntDrive(benchmark::State& state, int profileLevel, float range) {
   report(state, hunt.animals());
 }
 
-// Profile level 100 gives 100 / 5 + 2 = 22 animals; 2490 gives 500. The forest is the ground
-// with the most props (700 trees), the grassland the one with the fewest.
+// Profile level 100 gives 100 / 5 + 2 = 22 animals; 2490 a full wave of 40, grown to 500 for
+// the stress ground. The forest is the ground with the most props (700 trees), the grassland
+// the one with the fewest.
 BENCHMARK_CAPTURE(BM_GroundFrame, forest_level100_22_animals, 100, 0.0f, "Scene_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, forest, "Scene_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundFrame, grassland_level100_22_animals, 100, 0.0f, "Scene_2")->Unit(benchmark::kMicrosecond);
@@ -104,7 +135,7 @@ BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, snow, "Scene_3")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_GroundFrame, lakeshore_level100_22_animals, 100, 0.0f, "Scene_4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, lakeshore, "Scene_4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HuntDrive, level100_22_animals, 100, 0.0f)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GroundFrame, stress_500_animals, 2490, 70.0f, "Scene_1")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HuntDrive, stress_500_animals, 2490, 70.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GroundFrame, stress_500_animals, 2490, 70.0f, "Scene_1", 500)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HuntDrive, stress_500_animals, 2490, 70.0f, 500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -188,7 +188,7 @@ float AINPC::GetHpRatio() const { return _nPC ? currHP / _nPC->HP : 0.0f; }
 
 bool AINPC::IsMoving() const {
   NavMeshAgent* a = agent.get();
-  return a && a->isActiveAndEnabled() && !a->pathPending() && a->remainingDistance() < a->stoppingDistance;
+  return a && a->isActiveAndEnabled() && !a->pathPending() && a->remainingDistanceBelow(a->stoppingDistance);
 }
 
 void AINPC::onCollisionEnter(const Collision&) {

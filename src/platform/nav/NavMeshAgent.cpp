@@ -136,6 +136,16 @@ float NavMeshAgent::remainingDistance() const {
   return sum;
 }
 
+bool NavMeshAgent::remainingDistanceBelow(float limit) const {
+  const dtCrowdAgent* ag = crowdAgent();
+  if (ag && hasDestination_ && !pathRequested_ && ag->corridor.getPathCount() > 0) {
+    // A margin over float rounding, so the answer is always the one the full sum gives.
+    const float straight = glm::distance(vec(ag->npos), vec(ag->corridor.getTarget()));
+    if (straight >= limit * 1.001f + 1e-4f) return false;
+  }
+  return remainingDistance() < limit;
+}
+
 bool NavMeshAgent::hasPath() const { return crowdAgent() && hasDestination_ && !pathRequested_; }
 
 bool NavMeshAgent::warp(Vec3 position) {

@@ -39,6 +39,9 @@ class NavMeshAgent : public Component {
 
   // Along the path to its end; 0 without a path. While the path is pending: the straight distance.
   float remainingDistance() const;
+  // remainingDistance() < limit, without walking the path when the straight line to its end
+  // is already that long (a path is never shorter than that line).
+  bool remainingDistanceBelow(float limit) const;
   bool pathPending() const { return pathRequested_; }
   bool hasPath() const;
   bool isOnNavMesh() const { return crowdIndex_ >= 0; }

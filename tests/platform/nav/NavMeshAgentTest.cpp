@@ -37,6 +37,21 @@ TEST_F(Agent, ReachesItsDestinationWithinTheStoppingDistance) {
   EXPECT_LT(glm::distance(deer->transform().position(), rest), 0.01f);
 }
 
+// The quick "closer than" answer is always the one the whole path's length gives: before the
+// path is there, all along the way and at the end, for limits on both sides of that length.
+TEST_F(Agent, RemainingDistanceBelowAgreesWithTheWholePathsLength) {
+  NavMeshAgent* deer = spawn(ground(5, 5));
+  deer->stoppingDistance = 1;
+  ASSERT_TRUE(deer->setDestination(ground(34, 30)));
+  for (int step = 0; step < 50; ++step) {
+    const float remaining = deer->remainingDistance();
+    for (float limit : {0.0f, 0.5f, remaining * 0.999f, remaining, remaining * 1.001f, remaining + 1, 2 * remaining + 3})
+      EXPECT_EQ(deer->remainingDistanceBelow(limit), remaining < limit)
+          << "limit " << limit << ", remaining " << remaining << " at step " << step;
+    seconds(0.5f);
+  }
+}
+
 TEST_F(Agent, MovesNoFasterThanItsSpeedAndTheTransformFollows) {
   NavMeshAgent* deer = spawn(ground(5, 20));
   deer->speed = 2;
