@@ -58,7 +58,8 @@ def run_benchmark(path, reps):
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b.get("time_unit", "ns")]
         runs.setdefault(name, []).append(b["real_time"] * scale)
         for key, value in b.items():
-            if key in ("animals", "per_animal", "hunts_per_second_per_core", "peak_mb", "ratio", "overhead"):
+            if key in ("animals", "per_animal", "hunts_per_second_per_core", "peak_mb", "ratio", "overhead", "fps",
+                       "drawCalls"):
                 counters.setdefault(name, {}).setdefault(key, []).append(value)
     return runs, counters
 
@@ -149,6 +150,12 @@ def main():
               f"{spread(headless[2], '{:.0f}')} |",
               f"| offscreen | {spread(offscreen[0], '{:.2f}')} | {spread(offscreen[1], '{:.2f}')} | "
               f"{spread(offscreen[2], '{:.0f}')} |", ""]
+    # Figures taken by hand around a change (before and after, same machine, back to back) are
+    # kept beside this script and carried into every report.
+    measured = os.path.join(os.path.dirname(os.path.abspath(__file__)), "before_after.md")
+    if os.path.exists(measured):
+        with open(measured) as f:
+            lines += [f.read().rstrip(), ""]
     for b in benches:
         runs, counters = results[b]
         lines += [f"## {b[len('bench_'):]}", ""]
