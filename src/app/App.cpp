@@ -13,6 +13,7 @@
 #include "app/ShotCommand.h"
 #include "app/SimCommand.h"
 #include "core/DataFolderLock.h"
+#include "core/HuntMode.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -75,6 +76,8 @@ int App::run(int argc, char** argv) {
   simCmd->add_option("--damage-level", sim.damageLevel, "The damage upgrade's level")->check(CLI::Range(0, 15));
   simCmd->add_option("--gold-level", sim.goldLevel, "The gold upgrade's level")->check(CLI::Range(0, 15));
   simCmd->add_option("--weapon", sim.weapon, "The weapon's ID (default: the starting weapon)")->check(CLI::PositiveNumber);
+  simCmd->add_option("--mode", sim.mode, "The hunt mode: classic (default) or realistic")
+      ->check(CLI::IsMember({HuntMode::kClassic, HuntMode::kRealistic}));
   simCmd->add_option("--skill", sim.skills,
                      "novice, average (default), expert or AIM,REACTION,DECLINE (aim error in degrees, reaction in "
                      "seconds, chance to turn down an offer); repeat it to compare players");

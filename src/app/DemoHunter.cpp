@@ -46,6 +46,8 @@ constexpr float kMaxTurn = 70;
 constexpr float kMaxStep = 1500;
 // Aimed well enough to fire (degrees), held for this many frames.
 constexpr float kAimTolerance = 0.35f;
+// Metres from the zone at which the bullet camera's slow approach is pictured.
+constexpr float kApproachPictureMetres = 5;
 // A skilled hunter waits until the sight sits well inside the animal as it sees it: within this
 // share of the animal's apparent half size, but never finer than kFinestTolerance (degrees).
 constexpr float kSettleShare = 0.5f;
@@ -307,7 +309,17 @@ void DemoHunter::Hunting() {
   // A bullet-camera shot is flying: watch it.
   if (gm->isShotMove || engine_.time().timeScale() == 0) {
     sawShot_ = true;
-    if (++shotFrames_ == 20) Moment("bullet", tookBullet_);
+    ++shotFrames_;
+    // A Realistic strike on a zone is pictured in its slow approach, the zone outlined; any
+    // other shot just after it leaves.
+    WeaponBasic* weapon = gm->WeaponBasic.get();
+    HitZone* zone = weapon ? weapon->strikeZone() : nullptr;
+    Camera* follow = weapon ? weapon->strikeCamera() : nullptr;
+    if (zone && follow) {
+      if (glm::distance(follow->transform().position(), zone->centre()) < kApproachPictureMetres) Moment("bullet", tookBullet_);
+    } else if (shotFrames_ == 20) {
+      Moment("bullet", tookBullet_);
+    }
     return;
   }
   shotFrames_ = 0;

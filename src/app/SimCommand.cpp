@@ -16,6 +16,7 @@
 #include "app/SimReport.h"
 #include "app/SimWorkers.h"
 #include "core/GameDB.h"
+#include "core/HuntMode.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
@@ -104,6 +105,7 @@ std::vector<HuntSpec> SimCommand::plan(std::string* why) const {
         spec.damageLevel = sim_.damageLevel;
         spec.goldLevel = sim_.goldLevel;
         spec.weapon = sim_.weapon;
+        spec.realistic = sim_.mode == HuntMode::kRealistic;
         spec.skill = bots[s];
         spec.seed = mix(app_.seed ^ mix((static_cast<uint64_t>(s) << 40) ^ (static_cast<uint64_t>(level) << 20) ^
                                         static_cast<uint64_t>(h)));

@@ -21,6 +21,7 @@ struct SimOptions {
   int damageLevel = 0;
   int goldLevel = 0;
   int weapon = 0;  // 0: the starting weapon
+  std::string mode = "classic";  // the hunt mode of every hunt: classic or realistic
   std::vector<std::string> skills;  // presets or "AIM,REACTION,DECLINE"; none: average
   int jobs = 0;                     // 0: the number of cores
   std::string csv;

@@ -5,6 +5,7 @@
 #include "app/QuitSignal.h"
 #include "app/ReplayWriter.h"
 #include "app/RunSession.h"
+#include "core/HuntMode.h"
 #include "core/PlayerInfo.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
@@ -28,6 +29,8 @@ Replay::Start SimHunt::startOf(const HuntSpec& spec) {
     profile.playerWeaponList.push_back(spec.weapon);
   }
   start.profile = profile.ToJson();
+  start.settings = Json::object();
+  start.settings[HuntMode::kKey] = spec.realistic ? HuntMode::kRealistic : HuntMode::kClassic;
   return start;
 }
 

@@ -21,6 +21,7 @@ struct HuntSpec {
   int damageLevel = 0;
   int goldLevel = 0;
   int weapon = 0;  // 0: the starting weapon
+  bool realistic = false;  // a Realistic hunt (hit zones, drop and wind), else Classic
   BotSkill skill;
   uint64_t seed = 1;
   float dt = 1.0f / 60.0f;

@@ -67,7 +67,9 @@ void PumpShotgunScript::SendPellet(int index, const RaycastHit& shot) {
   if (index == 0)
     if (auto* bullet = dynamic_cast<BulletScript*>(pellet); bullet && bullet->moveCamera)
       bullet->moveCamera->gameObject().setActive(true);
-  const ShotFlight flight = FlightOf(pellet, MakeTrailer(muzzle->transform()), shot, Ease::InQuart);
+  ShotFlight flight = FlightOf(pellet, MakeTrailer(muzzle->transform()), shot, Ease::InQuart);
+  // In a Realistic hunt each pellet is a bullet of its own with the shotgun's drop and drift.
+  AimAtZone(flight, dynamic_cast<BulletScript*>(pellet), shot);
   ShowAfter(flight.trail, kShotDelay);
   FlyBulletToHitPoint(flight);
 }

@@ -68,6 +68,8 @@ class PumpShotgunScript : public ScopedWeapon {
   float AimFov() const override { return scope1AimFOV; }
   void ShowSight(bool up) override;
   void Shoot(const RaycastHit& shot) override;
+  // Along the pellets' falling, drifting path in a Realistic hunt, as the rifles aim.
+  RaycastHit AimShot() override { return RifleShot(gunCamera.get()); }
   Routine AutoReload() override;
 
  private:

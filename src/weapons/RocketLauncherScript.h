@@ -17,6 +17,8 @@ class RocketLauncherScript : public ScopedWeapon {
 
   // Refills the whole stock from the table; the argument is not used.
   void Reload(int index) override;
+  // The rocket's motor holds it on its line: no drop, no drift, and its blast strikes no zone.
+  bool FallingShot() const override { return false; }
 
  protected:
   float AimFov() const override { return aimFov; }

@@ -6,6 +6,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/HuntMode.h"
+#include "core/Damageable.h"
 #include "core/HitZone.h"
 #include "weapons/LevelWind.h"
 #include "weapons/ShotPath.h"
@@ -65,11 +66,10 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
     if (bullet)
       if (Rigidbody* body = bullet->getComponent<Rigidbody>()) body->isKinematic = false;
     if (script && script->moveCamera) script->moveCamera->gameObject().setActive(true);
-    if (HitZone* zone = HitZone::Of(hit_); zone && script) script->zone = zone->zone;
     GameManager::Get()->isShotMove = true;
 
     ShotFlight flight = FlightOf(bullet, getBulletTrailer(), hit_, Ease::InCubic);
-    if (HitZone::Of(hit_)) flight.path = pendingPath_;
+    AimAtZone(flight, script, hit_);
     // The trail shows once the bullet has been in view for a moment.
     ShowAfter(flight.trail, 1.0f);
     FlyBulletToHitPoint(flight);
@@ -92,6 +92,8 @@ bool WeaponBasic::BeginShot(const RaycastHit& hit, ShotSparks sparks) {
   const float now = engine().time().time();
   if (!(now - lastFired > 1.0f / fireRate)) return false;  // within the cool-down: the release is spent
   lastFired = now;
+  strikeZone_ = nullptr;
+  strikeCamera_ = nullptr;
   currentAmmo -= 1;
   if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(currentAmmo);
   PlayOn(shootAudioSource.get(), SoundClips.shootSound);
@@ -115,18 +117,24 @@ void WeaponBasic::FlyToHitPoint(const ShotFlight& flight, std::function<void()> 
   auto position = std::make_shared<Vec3>(start);
   std::shared_ptr<const ShotPath> path = flight.path;
   const Vec3 end = flight.hitPoint;
+  const bool slow = flight.slowApproach;
   // The weapon is the tween's target: if the projectile goes early the shot still ends and
   // gives time back; if the weapon goes, onDestroy does.
   Tweens::to(
       this, [position] { return *position; },
-      [position, projectile, trail, path, start, end](Vec3 p) {
+      [position, projectile, trail, path, start, end, slow](Vec3 p) {
         *position = p;
         Vec3 at = p;
+        const Vec3 chord = end - start;
+        float done = glm::dot(chord, chord) > 0 ? glm::dot(p - start, chord) / glm::dot(chord, chord) : 1.0f;
+        if (slow) {
+          // The tween runs at an even pace; the approach's own curve says how far it has come.
+          done = SlowApproach(done);
+          at = start + chord * done;
+        }
         if (path) {
           // Along the curve, by the share of the way the straight tween has come; the muzzle's
           // offset from the sight fades out on the way.
-          const Vec3 chord = end - start;
-          const float done = glm::dot(chord, chord) > 0 ? glm::dot(p - start, chord) / glm::dot(chord, chord) : 1.0f;
           at = path->pointAt(done) + (1 - std::clamp(done, 0.0f, 1.0f)) * (start - path->pointAt(0));
           if (GameObject* b = projectile.get()) b->transform().setRotation(math::lookRotation(path->directionAt(done)));
         }
@@ -135,13 +143,41 @@ void WeaponBasic::FlyToHitPoint(const ShotFlight& flight, std::function<void()> 
       },
       flight.hitPoint, flight.travelTime)
       .setDelay(kShotDelay)
-      .setEase(flight.ease)
+      .setEase(slow ? Ease::Linear : flight.ease)
       .setUpdate(true)
       .onComplete([this, trail, onArrive = std::move(onArrive)] {
         if (GameObject* t = trail.get()) engine().destroy(t);
         EndShot();
         if (onArrive) onArrive();
       });
+}
+
+HitZone* WeaponBasic::strikeZone() const { return shotRunning() ? strikeZone_.get() : nullptr; }
+
+Camera* WeaponBasic::strikeCamera() const { return shotRunning() ? strikeCamera_.get() : nullptr; }
+
+void WeaponBasic::AimAtZone(ShotFlight& flight, BulletScript* bullet, const RaycastHit& hit) {
+  HitZone* zone = HitZone::Of(hit);
+  if (!zone) return;
+  flight.path = pendingPath_;
+  flight.slowApproach = true;
+  if (!bullet) return;
+  bullet->zone = zone->zone;
+  // The bullet the camera rides on is the one whose zone is outlined.
+  if (bullet->moveCamera && bullet->moveCamera->gameObject().activeSelf()) {
+    strikeZone_ = zone;
+    strikeCamera_ = bullet->moveCamera.get();
+  }
+}
+
+float WeaponBasic::SlowApproach(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float split = 1 - kApproachTime, reach = 1 - kApproachShare;
+  const float approachSpeed = kApproachShare / kApproachTime;
+  if (t >= split) return reach + approachSpeed * (t - split);
+  // A cubic from rest that meets the approach at its own speed, so the slowing has no jolt.
+  const float s = t / split, endSlope = approachSpeed * split;
+  return reach * (3 * s * s - 2 * s * s * s) + endSlope * (s * s * s - s * s);
 }
 
 WeaponBasic::ShotFlight WeaponBasic::FlightOf(BulletBasic* projectile, Transform* trail, const RaycastHit& hit,
@@ -299,7 +335,11 @@ RaycastHit WeaponBasic::ShotRay(const Camera* camera) const {
   const Ray ray = camera->viewportPointToRay(Vec3(0.5f, 0.5f, 0));
   std::optional<RaycastHit> hit = engine().system<PhysicsWorld>().raycast(
       ray.origin, ray.direction, PhysicsWorld::kInfinity, layerBit(Constant::Npclayer));
-  return hit ? *hit : RaycastHit{};
+  if (!hit) return {};
+  // A Realistic hunt's zone (a head lowered out of the animal's box) is the animal to aim at.
+  if (HitZone* zone = HitZone::Of(*hit))
+    if (Damageable* owner = zone->animal()) hit->gameObject = &owner->gameObject();
+  return *hit;
 }
 
 RaycastHit WeaponBasic::RifleShot(const Camera* camera) {

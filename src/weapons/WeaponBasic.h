@@ -33,6 +33,7 @@ class BulletBasic;
 class BulletScript;
 class Camera;
 class GameObject;
+class HitZone;
 class ParticleSystem;
 class ShotPath;
 class Transform;
@@ -149,8 +150,19 @@ class WeaponBasic : public Component {
   // bullet's falling, drifting path (along the straight ray for a weapon without ballistics),
   // with that path in `path` when it strikes one.
   std::optional<RaycastHit> ZoneShot(const Camera& camera, std::shared_ptr<const ShotPath>* path = nullptr) const;
+  // The share of the way a slowly approaching bullet has come after the share `t` of its flight
+  // time: it leaves the muzzle gently, speeds up, and eases into a slow approach that covers the
+  // last kApproachShare of the way in the last kApproachTime of the time.
+  static constexpr float kApproachShare = 0.15f, kApproachTime = 0.4f;
+  static float SlowApproach(float t);
+  // Whether a Realistic shot of this weapon falls and drifts on its way (so holdover applies).
+  virtual bool FallingShot() const { return Gun && Gun->muzzleVelocity > 0; }
   // A bullet-camera shot is flying and has not yet given time back.
   bool shotRunning() const { return shotsInFlight_ > 0; }
+  // The hit zone a Realistic bullet-camera shot in flight will strike, and the camera that
+  // follows it; null outside such a shot.
+  HitZone* strikeZone() const;
+  Camera* strikeCamera() const;
 
   void lateUpdate() override;
   void onDestroy() override;
@@ -165,6 +177,9 @@ class WeaponBasic : public Component {
     float travelTime = 1.5f;
     Ease ease = Ease::InCubic;
     std::shared_ptr<const ShotPath> path;  // the curve to follow; none: the straight line
+    // A Realistic strike on a hit zone: the flight eases into a slow approach (SlowApproach)
+    // in place of `ease`.
+    bool slowApproach = false;
   };
   void FlyToHitPoint(const ShotFlight& flight, std::function<void()> onArrive);
   // The flight of `projectile` (and `trail`) from where it is to the hit point, over the time a
@@ -235,11 +250,17 @@ class WeaponBasic : public Component {
   void EmitSparks(int count);
   // A bullet from the bullet template at `muzzle`, carrying the rig as its source.
   BulletBasic* SpawnBullet(const GameObject* muzzle);
+  // A Realistic strike on a hit zone (`hit` from RifleShot): the bullet carries the zone, the
+  // flight follows the path RifleShot found and eases into its slow approach, and a bullet with
+  // its camera shown becomes the shot whose zone is outlined. Nothing for any other hit.
+  void AimAtZone(ShotFlight& flight, BulletScript* bullet, const RaycastHit& hit);
   void Show(const Ref<GameObject>& go, bool shown);
 
  private:
   int shotsInFlight_ = 0;
   std::shared_ptr<const ShotPath> pendingPath_;  // the Realistic path RifleShot found a hit on
+  Ref<HitZone> strikeZone_;
+  Ref<Camera> strikeCamera_;
 };
 
 }  // namespace ws

@@ -13,6 +13,7 @@
 #include "ui/ingame/GameUI.h"
 #include "ui/ingame/PauseMenu.h"
 #include "ui/ingame/ScopeReadout.h"
+#include "ui/ingame/ZoneOutline.h"
 #include "ui/home/SettingsPanel.h"
 
 namespace ws {
@@ -25,6 +26,7 @@ void registerInGameComponents(ComponentRegistry& registry) {
       .field("scope", &ScopeReadout::scope)
       .field("range", &ScopeReadout::range)
       .field("holdover", &ScopeReadout::holdover);
+  registry.add<ZoneOutline>("ZoneOutline").field("color", &ZoneOutline::color).field("thickness", &ZoneOutline::thickness);
   registry.add<GameUI>("GameUI")
       .field("_score_text", &GameUI::_score_text)
       .field("_monet_text", &GameUI::_monet_text)

@@ -63,9 +63,9 @@ void ScopeReadout::lateUpdate() {
   Camera* camera = SightCamera(weapon);
   if (!camera) return;
   ShowWind(*camera);
-  const bool scoped = weapon && weapon->isAiming && gm->Gun && gm->Gun->muzzleVelocity > 0;
+  const bool scoped = weapon && weapon->isAiming && gm->Gun;
   setShown(scope, scoped);
-  if (scoped) ShowScope(*camera, *gm->Gun);
+  if (scoped) ShowScope(*camera, *gm->Gun, weapon->FallingShot());
 }
 
 void ScopeReadout::ShowWind(const Camera& camera) {
@@ -83,7 +83,7 @@ void ScopeReadout::ShowWind(const Camera& camera) {
   arrow->transform().setLocalEulerAngles(Vec3(0, 0, facing - LevelWind::Heading(wind_)));
 }
 
-void ScopeReadout::ShowScope(const Camera& camera, const Gun& gun) {
+void ScopeReadout::ShowScope(const Camera& camera, const Gun& gun, bool falling) {
   const Ray ray = camera.viewportPointToRay(Vec3(0.5f, 0.5f, 0));
   // Everything but the shots themselves; the animals' hit zones count as the animal.
   const LayerMask mask = kAllLayers & ~layerBit(BulletBasic::kLayer);
@@ -104,8 +104,10 @@ void ScopeReadout::ShowScope(const Camera& camera, const Gun& gun) {
       angles_.push_back(HoldoverAngle(gun, kFirstMark + 100 * static_cast<float>(i)));
   }
   for (size_t i = 0; i < holdover.size(); ++i)
-    if (RectTransform* mark = holdover[i].get())
+    if (RectTransform* mark = holdover[i].get()) {
+      setShown(&mark->gameObject(), falling);
       mark->setAnchoredPosition(Vec2(0, -HoldoverOffset(angles_[i], camera.fieldOfView)));
+    }
 }
 
 }  // namespace ws

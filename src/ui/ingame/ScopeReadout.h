@@ -44,7 +44,8 @@ class ScopeReadout : public Component {
   // The camera the hunter looks through: the hunt display's if it names one, else the rig's.
   static Camera* SightCamera(WeaponBasic* weapon);
   void ShowWind(const Camera& camera);
-  void ShowScope(const Camera& camera, const Gun& gun);
+  // The range, and the holdover marks when the weapon's shot falls.
+  void ShowScope(const Camera& camera, const Gun& gun, bool falling);
 
   bool realistic_ = false;
   Vec3 wind_{0};
