@@ -7,6 +7,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameManager.h"
+#include "core/HuntMode.h"
 #include "app/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
 #include "core/GameTables.h"
@@ -34,11 +35,12 @@ struct Hunt {
   std::unique_ptr<Engine> engine;
   WaveManager* waves = nullptr;
 
-  Hunt(int profileLevel, float areaRange, const char* scene = "Scene_1", int herd = 0) {
+  Hunt(int profileLevel, float areaRange, const char* scene = "Scene_1", int herd = 0, bool realistic = false) {
     Log::setLevel("error");
     EventCenter::Clear();
     engine = std::make_unique<Engine>();
     GameSetup::declareSettings(*engine);
+    engine->settings().set(HuntMode::kKey, realistic ? HuntMode::kRealistic : HuntMode::kClassic);
     engine->settings().set("dataDir", (std::filesystem::temp_directory_path() / "wildscope-bench-hunt").string());
     PlatformSetup::startSystems(*engine);
     GameSetup::registerAllComponents(*engine);
@@ -101,6 +103,13 @@ void BM_GroundFrame(benchmark::State& state, int profileLevel, float range, cons
   report(state, hunt.animals());
 }
 
+// A Realistic hunt: every animal carries its hit zones, riding on its moving parts.
+void BM_RealisticGroundFrame(benchmark::State& state, int profileLevel, const char* scene) {
+  Hunt hunt(profileLevel, 0, scene, 0, true);
+  for (auto _ : state) hunt.engine->step(kDt);
+  report(state, hunt.animals());
+}
+
 // The same ground with its animals taken away: what the scene costs without them.
 void BM_GroundWithoutAnimals(benchmark::State& state, const char* scene) {
   Hunt hunt(100, 0, scene);
@@ -127,6 +136,8 @@ void BM_HuntDrive(benchmark::State& state, int profileLevel, float range, int he
 // the stress ground. The forest is the ground with the most props (700 trees), the grassland
 // the one with the fewest.
 BENCHMARK_CAPTURE(BM_GroundFrame, forest_level100_22_animals, 100, 0.0f, "Scene_1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RealisticGroundFrame, forest_level100_22_animals_realistic, 100, "Scene_1")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, forest, "Scene_1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundFrame, grassland_level100_22_animals, 100, 0.0f, "Scene_2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GroundWithoutAnimals, grassland, "Scene_2")->Unit(benchmark::kMicrosecond);

@@ -47,10 +47,17 @@ TEST_F(RifleReadout, RealisticShowsTheLevelsWindAndTheScopesRangeAndHoldover) {
   // The front of the animal's box is 59.2 units ahead of the eye.
   EXPECT_EQ(readout->range->text, "59 m");
   ASSERT_EQ(readout->holdover.size(), 3u);
-  float above = 0;
+  float above = 0, labelAbove = 100;
   for (size_t i = 0; i < readout->holdover.size(); ++i) {
     const float metres = 200 + 100 * static_cast<float>(i);
     const float y = readout->holdover[i]->anchoredPosition().y;
+    // The marks lie a few units apart; their labels step down far enough to be read.
+    Transform* label = readout->holdover[i]->transform().find("Label");
+    ASSERT_NE(label, nullptr);
+    const float labelY = y + label->gameObject().getComponent<RectTransform>()->anchoredPosition().y;
+    EXPECT_LE(labelY, y + 1e-3f);
+    EXPECT_LE(labelY, labelAbove - 25.9f) << metres;
+    labelAbove = labelY;
     EXPECT_NEAR(y, -ScopeReadout::HoldoverOffset(ScopeReadout::HoldoverAngle(*gm->Gun, metres), camera->fieldOfView),
                 1e-3f)
         << metres;

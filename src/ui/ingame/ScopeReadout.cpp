@@ -1,5 +1,6 @@
 #include "ui/ingame/ScopeReadout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -24,6 +25,7 @@ namespace ws {
 namespace {
 constexpr float kHalfCanvas = 540;  // half the height of the hunt canvas
 constexpr float kFirstMark = 200;   // the first mark beyond the zero
+constexpr float kLabelGap = 26;     // canvas units between the marks' labels
 
 void setShown(const Ref<GameObject>& go, bool shown) {
   if (GameObject* g = go.get(); g && g->activeSelf() != shown) g->setActive(shown);
@@ -103,10 +105,18 @@ void ScopeReadout::ShowScope(const Camera& camera, const Gun& gun, bool falling)
     for (size_t i = 0; i < holdover.size(); ++i)
       angles_.push_back(HoldoverAngle(gun, kFirstMark + 100 * static_cast<float>(i)));
   }
+  // Through a hunting scope the marks sit only a few units apart: each sits where its range
+  // strikes, and its label steps down far enough below the one above to be read.
+  float labelAt = kLabelGap;
   for (size_t i = 0; i < holdover.size(); ++i)
     if (RectTransform* mark = holdover[i].get()) {
       setShown(&mark->gameObject(), falling);
-      mark->setAnchoredPosition(Vec2(0, -HoldoverOffset(angles_[i], camera.fieldOfView)));
+      const float y = -HoldoverOffset(angles_[i], camera.fieldOfView);
+      mark->setAnchoredPosition(Vec2(0, y));
+      labelAt = std::min(y, labelAt - kLabelGap);
+      if (Transform* label = mark->transform().find("Label"))
+        if (auto* rect = label->gameObject().getComponent<RectTransform>())
+          rect->setAnchoredPosition(Vec2(rect->anchoredPosition().x, labelAt - y));
     }
 }
 
