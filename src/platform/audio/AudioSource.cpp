@@ -10,7 +10,7 @@ namespace ws {
 
 AudioSystem* AudioSource::system() const { return &engine().system<AudioSystem>(); }
 
-float AudioSource::now() const { return engine().time().unscaledTime(); }
+double AudioSource::now() const { return engine().time().unscaledTimeAsDouble(); }
 
 float AudioSource::appliedPitch() const { return std::clamp(pitch, 0.0f, 3.0f); }
 

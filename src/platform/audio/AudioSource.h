@@ -65,7 +65,7 @@ class AudioSource : public Component {
   };
 
   AudioSystem* system() const;
-  float now() const;
+  double now() const;
   float appliedPitch() const;
   void applySettings(AudioVoice& voice, float volumeScale, bool looping) const;
   bool mainPlaying() const;

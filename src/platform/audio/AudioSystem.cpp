@@ -113,15 +113,15 @@ bool AudioSystem::openLoopback(const AudioConfig& config, std::string& why) {
   device_ = device;
   context_ = context;
   renderSamples_ = reinterpret_cast<void*>(render);
-  renderedFrames_ = std::llround(static_cast<double>(now()) * kRecordRate);
+  renderedFrames_ = std::llround(now() * kRecordRate);
   deviceName_ = "loopback";
   return true;
 }
 
-void AudioSystem::renderMixUntil(float until) {
+void AudioSystem::renderMixUntil(double until) {
   if (!recorder_.isOpen() || !renderSamples_) return;
   auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_);
-  const int64_t target = std::llround(static_cast<double>(until) * kRecordRate);
+  const int64_t target = std::llround(until * kRecordRate);
   constexpr int64_t kChunk = 4096;
   std::vector<int16_t> samples;
   while (renderedFrames_ < target) {
@@ -164,7 +164,7 @@ void AudioSystem::setVolume(float volume) {
   if (context_) alListenerf(AL_GAIN, volume_);
 }
 
-float AudioSystem::now() const { return engine_.time().unscaledTime(); }
+double AudioSystem::now() const { return engine_.time().unscaledTimeAsDouble(); }
 
 void AudioSystem::endOfFrame() {
   // The mix up to now is what the last frame left playing; this frame's changes sound from now on.

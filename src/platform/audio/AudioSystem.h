@@ -50,7 +50,7 @@ class AudioSystem : public EngineSystem {
   void setVolume(float volume);
 
   // The engine's unscaled time: the clock sounds play by.
-  float now() const;
+  double now() const;
 
   void endOfFrame() override;
 
@@ -80,7 +80,7 @@ class AudioSystem : public EngineSystem {
   bool openLoopback(const AudioConfig& config, std::string& why);
   void releaseVoicesAndBuffers();
   // Renders the mix from where the recording stands up to the unscaled time `until`.
-  void renderMixUntil(float until);
+  void renderMixUntil(double until);
   void dropUnusedBuffers();
   void updateListenerPose();
 

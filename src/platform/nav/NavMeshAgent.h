@@ -19,8 +19,8 @@ class NavMeshAgent : public Component {
   float angularSpeed = 120;   // degrees per second
   float stoppingDistance = 0; // it halts this close to the end of its path
   float baseOffset = 0;       // height of the transform above the mesh
-  float radius = 0.5f;
-  float height = 2;
+  float radius = 0.5f;        // units; the crowd keeps agents this far apart (see NavLimits for the widest)
+  float height = 2;           // units; the room it needs above the mesh
 
   // Walks to the reachable point nearest `target`, even when `target` is off the mesh. False
   // (and nothing changes) when the agent is disabled, not on a mesh, or there is no mesh.

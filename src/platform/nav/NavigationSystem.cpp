@@ -25,13 +25,6 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavigationSystem.h names
 
 namespace {
 
-constexpr int kQueryNodes = 4096;
-constexpr int kFirstCrowdCapacity = 64;
-constexpr float kCrowdMaxAgentRadius = 2;
-constexpr int kMaxPathPolys = 1024;
-constexpr int kMaxPathCorners = 256;
-constexpr float kLargestQueryBox = 160;  // half width, in units
-
 float engineRandom() {
   const float v = Engine::get().random().value();
   return v < 1.0f ? v : 0.0f;  // Detour wants [0, 1)
@@ -74,13 +67,13 @@ void NavigationSystem::setNavMesh(std::shared_ptr<NavMeshData> mesh) {
   bakedFrom_.reset();
   if (!mesh_) return;
   query_.reset(dtAllocNavMeshQuery());
-  if (!query_ || dtStatusFailed(query_->init(&mesh_->mesh(), kQueryNodes))) {
+  if (!query_ || dtStatusFailed(query_->init(&mesh_->mesh(), limits_.queryNodes))) {
     logError("navigation: setting up queries over the mesh failed");
     query_.reset();
     mesh_.reset();
     return;
   }
-  rebuildCrowd(std::max(kFirstCrowdCapacity, static_cast<int>(agents_.size()) * 2));
+  rebuildCrowd(std::max(limits_.firstCrowdCapacity, static_cast<int>(agents_.size()) * 2));
   for (NavMeshAgent* a : agents_) {
     a->placeTried_ = false;
     place(*a, true);
@@ -128,7 +121,7 @@ bool NavigationSystem::boxTouchesMesh(Vec3 center, Vec3 halfExtents) const {
 
 unsigned int NavigationSystem::nearestPoly(Vec3 point, Vec3 halfExtents, Vec3& nearest) const {
   if (!query_ || !boxTouchesMesh(point, halfExtents)) return 0;
-  if (halfExtents.x > kLargestQueryBox || halfExtents.z > kLargestQueryBox) {
+  if (halfExtents.x > limits_.largestQueryBox || halfExtents.z > limits_.largestQueryBox) {
     // Detour visits every tile position under the box: past a few tiles, scanning is cheaper.
     Vec3 found;
     const dtPolyRef ref = nearestPolyByScan(point, found);
@@ -174,7 +167,7 @@ unsigned int NavigationSystem::nearestPolyByScan(Vec3 point, Vec3& nearest) cons
 
 unsigned int NavigationSystem::nearestPolyAnywhere(Vec3 point, Vec3& nearest) const {
   if (!query_) return 0;
-  for (Vec3 extents(1, 2, 1); extents.x <= kLargestQueryBox; extents *= 4.0f) {
+  for (Vec3 extents(1, 2, 1); extents.x <= limits_.largestQueryBox; extents *= 4.0f) {
     dtPolyRef ref = nearestPoly(point, extents, nearest);
     if (!ref) continue;
     // The box found something; a cube as wide as that distance holds anything nearer.
@@ -234,10 +227,11 @@ std::optional<NavPath> NavigationSystem::findPath(Vec3 from, Vec3 to) {
   const dtPolyRef startRef = nearestPolyAnywhere(from, start);
   const dtPolyRef endRef = nearestPolyAnywhere(to, end);
   if (!startRef || !endRef) return std::nullopt;
-  std::vector<dtPolyRef> polys(kMaxPathPolys);
+  const int maxPolys = limits_.maxPathPolygons, maxCorners = limits_.maxPathCorners;
+  std::vector<dtPolyRef> polys(static_cast<size_t>(maxPolys));
   int count = 0;
   const dtStatus status =
-      query_->findPath(startRef, endRef, raw(start), raw(end), filter_.get(), polys.data(), &count, kMaxPathPolys);
+      query_->findPath(startRef, endRef, raw(start), raw(end), filter_.get(), polys.data(), &count, maxPolys);
   if (dtStatusFailed(status) || count == 0) return std::nullopt;
   NavPath path;
   path.complete = polys[count - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
@@ -246,10 +240,10 @@ std::optional<NavPath> NavigationSystem::findPath(Vec3 from, Vec3 to) {
     query_->closestPointOnPoly(polys[count - 1], raw(end), closest, nullptr);
     end = Vec3(closest[0], closest[1], closest[2]);
   }
-  std::vector<float> corners(kMaxPathCorners * 3);
+  std::vector<float> corners(static_cast<size_t>(maxCorners) * 3);
   int cornerCount = 0;
   query_->findStraightPath(raw(start), raw(end), polys.data(), count, corners.data(), nullptr, nullptr, &cornerCount,
-                           kMaxPathCorners);
+                           maxCorners);
   for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
   return path;
 }
@@ -281,9 +275,8 @@ bool NavigationSystem::place(NavMeshAgent& agent, bool quiet) {
   if (!crowd_ || agent.crowdIndex_ >= 0) return agent.crowdIndex_ >= 0;
   const Vec3 standing = agent.transform().position();
   const Vec3 onMesh = standing - Vec3(0, agent.baseOffset, 0);
-  const float side = std::max(agent.radius * 2, 1.0f);
   Vec3 nearest;
-  if (!nearestPoly(onMesh, Vec3(side, std::max(agent.height, 2.0f) + std::abs(agent.baseOffset), side), nearest)) {
+  if (!nearestPoly(onMesh, placeBox(agent) + Vec3(0, std::abs(agent.baseOffset), 0), nearest)) {
     if (quiet) return false;
     if (!agent.placeTried_ || agent.triedAt_ != standing)
       logWarning("navigation agent on {}: no navigation mesh near ({:.2f}, {:.2f}, {:.2f})",
@@ -308,11 +301,15 @@ bool NavigationSystem::place(NavMeshAgent& agent, bool quiet) {
   return true;
 }
 
+Vec3 NavigationSystem::placeBox(const NavMeshAgent& agent) const {
+  const float side = std::max(agent.radius * 2, limits_.placeMinHalfWidth);
+  return Vec3(side, std::max(agent.height, limits_.placeMinHalfHeight), side);
+}
+
 bool NavigationSystem::teleport(NavMeshAgent& agent, Vec3 point) {
   if (!crowd_ || agent.crowdIndex_ < 0) return false;
-  const float side = std::max(agent.radius * 2, 1.0f);
   Vec3 nearest;
-  const dtPolyRef ref = nearestPoly(point, Vec3(side, std::max(agent.height, 2.0f), side), nearest);
+  const dtPolyRef ref = nearestPoly(point, placeBox(agent), nearest);
   if (!ref) return false;
   dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
   ag->corridor.reset(ref, raw(nearest));
@@ -345,7 +342,7 @@ void NavigationSystem::rebuildCrowd(int capacity) {
   for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
 
   crowd_.reset(dtAllocCrowd());
-  if (!crowd_ || !crowd_->init(capacity, kCrowdMaxAgentRadius, &mesh_->mesh())) {
+  if (!crowd_ || !crowd_->init(capacity, limits_.crowdMaxAgentRadius, &mesh_->mesh())) {
     logError("navigation: making a crowd of {} agents failed", capacity);
     crowd_.reset();
     crowdCapacity_ = 0;

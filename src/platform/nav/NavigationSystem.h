@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/nav/NavLimits.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavPath.h"
 #include "platform/scene/EngineSystem.h"
@@ -54,6 +55,7 @@ class NavigationSystem : public EngineSystem {
   // From the mesh point nearest `from` to the reachable point nearest `to`.
   std::optional<NavPath> findPath(Vec3 from, Vec3 to);
 
+  const NavLimits& limits() const { return limits_; }
   int agentCount() const { return static_cast<int>(agents_.size()); }
   dtCrowd* crowd() const { return crowd_.get(); }
   dtNavMeshQuery* query() const { return query_.get(); }
@@ -72,6 +74,8 @@ class NavigationSystem : public EngineSystem {
   bool place(NavMeshAgent& agent, bool quiet = false);
   // Moves a placed agent to the mesh point nearest `point` at once.
   bool teleport(NavMeshAgent& agent, Vec3 point);
+  // Half extents of the box an agent is looked for on the mesh in, around its feet.
+  Vec3 placeBox(const NavMeshAgent& agent) const;
   bool boxTouchesMesh(Vec3 center, Vec3 halfExtents) const;
   // The polygon nearest `point` within the box, or 0.
   unsigned int nearestPoly(Vec3 point, Vec3 halfExtents, Vec3& nearest) const;
@@ -81,6 +85,7 @@ class NavigationSystem : public EngineSystem {
   const dtQueryFilter& filter() const { return *filter_; }
 
   Engine& engine_;
+  const NavLimits limits_;
   std::shared_ptr<NavMeshData> mesh_;
   std::unique_ptr<dtNavMeshQuery, DetourFree> query_;
   std::unique_ptr<dtCrowd, DetourFree> crowd_;

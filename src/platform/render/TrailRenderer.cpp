@@ -9,7 +9,7 @@ namespace ws {
 void TrailRenderer::clear() { points_.clear(); }
 
 void TrailRenderer::lateUpdate() {
-  float now = engine().time().time();
+  const double now = engine().time().timeAsDouble();
   std::erase_if(points_, [&](const TrailPoint& p) { return now - p.time > time; });
   if (!emitting) return;
   Vec3 here = transform().position();
@@ -20,7 +20,7 @@ void TrailRenderer::lateUpdate() {
 void TrailRenderer::buildRibbon(Vec3 eye, std::vector<Vec3>& positions, std::vector<Vec4>& colors) const {
   std::vector<TrailPoint> pts = points_;
   Vec3 head = transform().position();
-  float now = Engine::exists() ? Engine::get().time().time() : 0;
+  const double now = Engine::exists() ? Engine::get().time().timeAsDouble() : 0;
   if (emitting && (pts.empty() || glm::distance(pts.back().position, head) > 1e-4f)) pts.push_back({head, now});
   if (pts.size() < 2) return;
   size_t n = pts.size();
@@ -32,7 +32,7 @@ void TrailRenderer::buildRibbon(Vec3 eye, std::vector<Vec3>& positions, std::vec
     float len = glm::length(side);
     side = len > 1e-8f ? side / len : Vec3(0);
     // 0 at the newest point, 1 at the oldest.
-    float age = time > 0 ? glm::clamp((now - pts[i].time) / time, 0.0f, 1.0f) : 0.0f;
+    float age = time > 0 ? glm::clamp(static_cast<float>(now - pts[i].time) / time, 0.0f, 1.0f) : 0.0f;
     float half = glm::mix(startWidth, endWidth, age) * 0.5f;
     left[i] = pts[i].position - side * half;
     right[i] = pts[i].position + side * half;

@@ -12,7 +12,7 @@ namespace ws {
 
 struct TrailPoint {
   Vec3 position;
-  float time;  // game time it was laid down
+  double time;  // game time it was laid down
 };
 
 class TrailRenderer : public Component {

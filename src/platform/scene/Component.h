@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/scene/Hooks.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
@@ -78,7 +79,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
-  int hookSlots_[3] = {-1, -1, -1};
+  int hookSlots_[kFrameHookLists] = {-1, -1, -1};  // by listIndex(FrameHook)
   int startSlot_ = -1;
   std::map<std::string, std::function<Routine()>> namedRoutines_;
   std::map<std::string, RoutineId> runningByName_;

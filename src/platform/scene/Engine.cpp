@@ -71,12 +71,12 @@ void Engine::throwSystemMissing(const std::type_info& type) {
                          " was asked for but never started: start the engine's systems when making the engine");
 }
 
-void Engine::step(float realDelta) {
+void Engine::step(double realDelta) {
   time_.advance(realDelta);
   for (EngineSystem* s : systemsNow()) s->inputStep();
   int steps = 0;
   while (time_.takeFixedStep()) {
-    runHookList(2);
+    runHookList(FrameHook::FixedUpdate);
     for (EngineSystem* s : systemsNow()) s->physicsStep(time_.fixedDeltaTime());
     if (++steps == kMaxPhysicsStepsPerFrame) {
       time_.dropFixedBacklog();
@@ -84,13 +84,13 @@ void Engine::step(float realDelta) {
     }
   }
   runStartHooks();
-  runHookList(0);
+  runHookList(FrameHook::Update);
   routines_.tick();
   tickDelayedDestroys();
   for (EngineSystem* s : systemsNow()) s->tweenStep();
   for (EngineSystem* s : systemsNow()) s->navigationStep();
   for (EngineSystem* s : systemsNow()) s->animationStep();
-  runHookList(1);
+  runHookList(FrameHook::LateUpdate);
   for (EngineSystem* s : systemsNow()) s->renderStep();
   routines_.tickEndOfFrame();
   for (EngineSystem* s : systemsNow()) s->endOfFrame();
@@ -98,15 +98,16 @@ void Engine::step(float realDelta) {
   scenes_->endOfFrame();
 }
 
-void Engine::runHookList(int list) {
+void Engine::runHookList(FrameHook hook) {
+  const int list = listIndex(hook);
   HookList& l = lists_[list];
   for (size_t i = 0; i < l.size(); ++i) {
     Component* c = l.at(i);
     if (!c || !c->enabledCalled_) continue;
-    switch (list) {
-      case 0: guarded(*c, "update", [c] { c->update(); }); break;
-      case 1: guarded(*c, "lateUpdate", [c] { c->lateUpdate(); }); break;
-      default: guarded(*c, "fixedUpdate", [c] { c->fixedUpdate(); }); break;
+    switch (hook) {
+      case FrameHook::Update: guarded(*c, "update", [c] { c->update(); }); break;
+      case FrameHook::LateUpdate: guarded(*c, "lateUpdate", [c] { c->lateUpdate(); }); break;
+      case FrameHook::FixedUpdate: guarded(*c, "fixedUpdate", [c] { c->fixedUpdate(); }); break;
     }
   }
   l.compact([list](Component* c) -> int& { return c->hookSlots_[list]; });
@@ -129,9 +130,10 @@ void Engine::runStartHooks() {
 }
 
 void Engine::addToLists(Component& c) {
-  static constexpr uint32_t bits[kFrameHookLists] = {kHookUpdate, kHookLateUpdate, kHookFixedUpdate};
-  for (int k = 0; k < kFrameHookLists; ++k)
-    if (c.hooks_ & bits[k]) lists_[k].add(&c, c.hookSlots_[k]);
+  for (FrameHook hook : kFrameHooks) {
+    const int list = listIndex(hook);
+    if (c.hooks_ & hookBit(hook)) lists_[list].add(&c, c.hookSlots_[list]);
+  }
 }
 
 void Engine::removeFromLists(Component& c) {
@@ -252,7 +254,6 @@ GameObject* Engine::createObject(const std::string& name, Transform* parent) {
   GameObject* raw = go.get();
   if (parent) {
     go->adoptScene(parent->gameObject().scene(), this);
-    parent->children_.push_back(&raw->transform_);
     raw->transform_.setParentLink(parent);
     parent->gameObject().ownedChildren_.push_back(std::move(go));
   } else {
@@ -296,7 +297,6 @@ std::shared_ptr<GameObject> Engine::cloneDetached(GameObject& original) {
     for (auto& child : src.ownedChildren_) {
       auto k = cloneTree(*child);
       k->transform_.setParentLink(&dst->transform_);
-      dst->transform_.children_.push_back(&k->transform_);
       dst->ownedChildren_.push_back(std::move(k));
     }
     return dst;
@@ -311,7 +311,6 @@ GameObject* Engine::place(std::shared_ptr<GameObject> root, Transform* parent) {
   GameObject* raw = root.get();
   if (parent) {
     root->adoptScene(parent->gameObject().scene(), this);
-    parent->children_.push_back(&raw->transform_);
     raw->transform_.setParentLink(parent);
     parent->gameObject().ownedChildren_.push_back(std::move(root));
   } else {

@@ -57,7 +57,7 @@ class Engine {
   T* findSystem() const;
 
   // One whole frame of `realDelta` seconds (see the frame order in the design notes).
-  void step(float realDelta);
+  void step(double realDelta);
   // Application notifications, delivered to every active component that has the hook.
   void applicationPause(bool paused);
   void applicationQuit();
@@ -106,7 +106,7 @@ class Engine {
   // A copy: a system made during a phase must not disturb the walk over the others.
   std::vector<EngineSystem*> systemsNow() const { return systemOrder_; }
   void runStartHooks();
-  void runHookList(int list);
+  void runHookList(FrameHook hook);
   void finishDestruction();
   void destroyAllIn(Scene& scene);
   void destroyNow(GameObject& go);
@@ -137,12 +137,12 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> loaded_;
   int nextSceneHandle_ = 1;
-  HookList lists_[kFrameHookLists];
+  HookList lists_[kFrameHookLists];  // by listIndex(FrameHook)
   HookList startList_;
   std::vector<Ref<Object>> pendingDestroy_;
   struct DelayedDestroy {
     Ref<Object> target;
-    float remaining;
+    double remaining;  // seconds of game time
   };
   std::vector<DelayedDestroy> delayedDestroy_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;

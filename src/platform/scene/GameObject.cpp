@@ -84,7 +84,6 @@ void GameObject::setParentImpl(Transform* newParent, bool keepWorld) {
   Engine* newEngine = engine_;
   if (newParent) {
     GameObject& p = newParent->gameObject();
-    newParent->children_.push_back(&transform_);
     p.ownedChildren_.push_back(self);
     transform_.setParentLink(newParent);
     newScene = p.scene_;

@@ -72,7 +72,8 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   Engine* engine_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
-  // Children are owned by their parent, roots by their scene (or their template).
+  // Children are owned by their parent, roots by their scene (or their template). This is the
+  // one list of the hierarchy; the transform reads its children from it.
   std::vector<std::shared_ptr<GameObject>> ownedChildren_;
 };
 

@@ -14,7 +14,21 @@ enum Hook : uint32_t {
   kHookPause = 1u << 4,
   kHookQuit = 1u << 5,
 };
-constexpr int kFrameHookLists = 3;  // update, late update, fixed update
+
+// The hooks the frame loop calls on every component that has them, one list each.
+enum class FrameHook : int { Update, LateUpdate, FixedUpdate };
+constexpr int kFrameHookLists = 3;
+constexpr FrameHook kFrameHooks[kFrameHookLists] = {FrameHook::Update, FrameHook::LateUpdate, FrameHook::FixedUpdate};
+
+constexpr int listIndex(FrameHook h) { return static_cast<int>(h); }
+constexpr uint32_t hookBit(FrameHook h) {
+  switch (h) {
+    case FrameHook::Update: return kHookUpdate;
+    case FrameHook::LateUpdate: return kHookLateUpdate;
+    case FrameHook::FixedUpdate: return kHookFixedUpdate;
+  }
+  return 0;
+}
 
 class Component;
 

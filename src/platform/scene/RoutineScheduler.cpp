@@ -57,8 +57,8 @@ bool RoutineScheduler::resume(Entry& e) {
 void RoutineScheduler::armWait(Entry& e) {
   auto& p = e.handle.promise();
   e.waitFrame = time_.frameCount();
-  if (p.wait.kind == Wait::Kind::GameSeconds) e.deadline = time_.time() + p.wait.duration;
-  if (p.wait.kind == Wait::Kind::RealSeconds) e.deadline = time_.unscaledTime() + p.wait.duration;
+  if (p.wait.kind == Wait::Kind::GameSeconds) e.deadline = time_.timeAsDouble() + p.wait.duration;
+  if (p.wait.kind == Wait::Kind::RealSeconds) e.deadline = time_.unscaledTimeAsDouble() + p.wait.duration;
   if (p.wait.kind == Wait::Kind::Child && p.pendingChild) {
     Routine::Handle child = p.pendingChild;
     p.pendingChild = nullptr;
@@ -85,8 +85,8 @@ bool RoutineScheduler::ready(Entry& e, bool endOfFrame) {
   if (time_.frameCount() <= e.waitFrame) return false;
   switch (w.kind) {
     case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::GameSeconds: return time_.time() + 1e-6 >= e.deadline;
-    case Wait::Kind::RealSeconds: return time_.unscaledTime() + 1e-6 >= e.deadline;
+    case Wait::Kind::GameSeconds: return time_.timeAsDouble() + 1e-6 >= e.deadline;
+    case Wait::Kind::RealSeconds: return time_.unscaledTimeAsDouble() + 1e-6 >= e.deadline;
     case Wait::Kind::Until: return !w.condition || w.condition();
     default: return false;
   }

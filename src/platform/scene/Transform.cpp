@@ -7,15 +7,17 @@
 
 namespace ws {
 
+TransformChildren Transform::children() const { return TransformChildren(owner_->ownedChildren_); }
+
 Transform* Transform::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  return children_[static_cast<size_t>(index)];
+  return children()[static_cast<size_t>(index)];
 }
 
 int Transform::siblingIndex() const {
   if (parent_) {
-    auto& sib = parent_->children_;
-    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+    auto& sib = parent_->owner_->ownedChildren_;
+    return static_cast<int>(std::find_if(sib.begin(), sib.end(), [&](auto& s) { return s.get() == owner_; }) - sib.begin());
   }
   if (Scene* s = owner_->scene()) {
     for (size_t i = 0; i < s->roots.size(); ++i)
@@ -26,14 +28,11 @@ int Transform::siblingIndex() const {
 
 void Transform::setSiblingIndex(int index) {
   if (parent_) {
-    auto& sib = parent_->children_;
     auto& own = parent_->owner_->ownedChildren_;
     int cur = siblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
+    index = std::clamp(index, 0, static_cast<int>(own.size()) - 1);
     auto keep = own[static_cast<size_t>(cur)];
-    sib.erase(sib.begin() + cur);
     own.erase(own.begin() + cur);
-    sib.insert(sib.begin() + index, this);
     own.insert(own.begin() + index, keep);
     return;
   }
@@ -54,9 +53,9 @@ Transform* Transform::find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (name.empty()) continue;
     const Transform* next = nullptr;
-    for (Transform* c : at->children_)
-      if (c->owner_->name() == name) {
-        next = c;
+    for (auto& c : at->owner_->ownedChildren_)
+      if (c->name() == name) {
+        next = &c->transform_;
         break;
       }
     if (!next) return nullptr;
@@ -82,11 +81,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
 }
 
 void Transform::detach() {
-  if (parent_) {
-    auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-    setParentLink(nullptr);
-  }
+  if (parent_) setParentLink(nullptr);
 }
 
 Vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
@@ -99,14 +94,18 @@ void Transform::markMoved() {
   ++changeCount_;
   if (worldStale_) return;
   worldStale_ = true;
-  for (Transform* c : children_) c->markMoved();
+  markChildrenMoved();
+}
+
+void Transform::markChildrenMoved() {
+  for (auto& c : owner_->ownedChildren_) c->transform_.markMoved();
 }
 
 void Transform::setParentLink(Transform* parent) {
   parent_ = parent;
   ++changeCount_;
   worldStale_ = true;
-  for (Transform* c : children_) c->markMoved();
+  markChildrenMoved();
 }
 
 // Each value is computed from the parent's exactly as a walk up the chain would compute it.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/scene/TransformChildren.h"
 
 namespace ws {
 
@@ -22,8 +23,9 @@ class Transform {
   Transform* parent() const { return parent_; }
   // Moves under `newParent` (nullptr: scene root). With `keepWorld` the world placement stays.
   void setParent(Transform* newParent, bool keepWorld = true);
-  const std::vector<Transform*>& children() const { return children_; }
-  int childCount() const { return static_cast<int>(children_.size()); }
+  // Read from the child objects this object owns: the hierarchy has no other list.
+  TransformChildren children() const;
+  int childCount() const { return static_cast<int>(children().size()); }
   Transform* child(int index) const;
   int siblingIndex() const;
   void setSiblingIndex(int index);
@@ -100,10 +102,10 @@ class Transform {
   // The world placement of this object and of everything below it must be computed again.
   // A stale transform has only stale transforms below it, so the walk stops there.
   void markMoved();
+  void markChildrenMoved();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};

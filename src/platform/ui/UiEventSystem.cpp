@@ -80,22 +80,22 @@ void UiEventSystem::inputStep() {
 }
 
 void UiEventSystem::holdInputWhile(std::function<bool()> held, float limitSeconds) {
-  holds_.push_back({std::move(held), engine_.time().realtimeSinceStartup() + limitSeconds});
+  holds_.push_back({std::move(held), engine_.time().unscaledTimeAsDouble() + limitSeconds});
 }
 
 void UiEventSystem::holdInputFor(float realSeconds) {
-  holds_.push_back({nullptr, engine_.time().realtimeSinceStartup() + realSeconds});
+  holds_.push_back({nullptr, engine_.time().unscaledTimeAsDouble() + realSeconds});
 }
 
 bool UiEventSystem::inputHeld() const {
-  const float now = engine_.time().realtimeSinceStartup();
+  const double now = engine_.time().unscaledTimeAsDouble();
   for (const Hold& h : holds_)
     if (now < h.until && (!h.held || h.held())) return true;
   return false;
 }
 
 void UiEventSystem::dropEndedHolds() {
-  const float now = engine_.time().realtimeSinceStartup();
+  const double now = engine_.time().unscaledTimeAsDouble();
   std::erase_if(holds_, [now](const Hold& h) { return now >= h.until || (h.held && !h.held()); });
 }
 

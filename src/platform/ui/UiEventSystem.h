@@ -64,7 +64,7 @@ class UiEventSystem : public EngineSystem {
   };
   struct Hold {
     std::function<bool()> held;
-    float until = 0;  // real time
+    double until = 0;  // unscaled seconds since the engine started
   };
 
   std::vector<UiPointer> takeFed();

@@ -29,6 +29,16 @@ TEST_P(PlaybackClockTest, FollowsTheClipOnTheClock) {
   EXPECT_NEAR(clock.position(c.at, 1, c.loop), c.position, 1e-5f);
 }
 
+// Five hours into a session the clock's reading is a large number; a sound started then must
+// still move on by exactly the time that passed.
+TEST(PlaybackClock, HoursIntoASessionTheSoundMovesOnExactly) {
+  const double start = 5 * 3600 + 1.0 / 3;
+  PlaybackClock clock;
+  clock.start(start);
+  for (int frame = 1; frame <= 3; ++frame)
+    EXPECT_NEAR(clock.position(start + frame / 60.0, 1, false), frame / 60.0f, 1e-6f) << "frame " << frame;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaybackClockTest,
     ::testing::Values(

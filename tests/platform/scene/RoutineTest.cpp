@@ -53,6 +53,26 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesGameSecondsButNotRealSeconds) {
   EXPECT_EQ(timers->log, (std::vector<std::string>{"real", "game"}));
 }
 
+// A session may stay open for hours: the clocks must still tell one frame from the next, and a
+// wait must end on the frame it is due, as it does in the first minute.
+TEST_F(RoutineTest, HoursIntoASessionFrameStepsAndWaitsStayExact) {
+  frames(54000, Time::kMaxRealDelta);  // five hours of game and real time
+  const Time& clock = engine.time();
+  EXPECT_NEAR(clock.timeAsDouble(), 54000.0 * Time::kMaxRealDelta, 1e-3) << "the frames did not add up";
+  EXPECT_NEAR(clock.unscaledTimeAsDouble(), 54000.0 * Time::kMaxRealDelta, 1e-3) << "the frames did not add up";
+  const double gameBefore = clock.timeAsDouble(), realBefore = clock.unscaledTimeAsDouble();
+  frames(1);
+  EXPECT_NEAR(clock.timeAsDouble() - gameBefore, 1.0 / 60, 1e-7);
+  EXPECT_NEAR(clock.unscaledTimeAsDouble() - realBefore, 1.0 / 60, 1e-7);
+
+  timers->startRoutine(timers->gameWait());
+  timers->startRoutine(timers->realWait());
+  frames(59);
+  EXPECT_TRUE(timers->log.empty()) << "a one-second wait ended early";
+  frames(1);
+  EXPECT_EQ(timers->log, (std::vector<std::string>{"game", "real"})) << "a one-second wait did not end on its 60th frame";
+}
+
 TEST_F(RoutineTest, PhysicsStepsStopAtTimeScaleZero) {
   struct Stepper : Component {
     int steps = 0;

@@ -99,5 +99,53 @@ TEST_F(EngineTest, ClonesAndUnparentedChildrenStandWhereTheirOwnValuesPutThem) {
   EXPECT_EQ(leaf->transform().position(), Vec3(0, 1, 0));
 }
 
+// The names under `t` in sibling order, checking on the way that every child names `t` as its
+// parent and knows its own place.
+std::string childNames(const Transform& t) {
+  std::string names;
+  for (Transform* c : t.children()) {
+    EXPECT_EQ(c->parent(), &t) << c->gameObject().name();
+    EXPECT_EQ(t.child(c->siblingIndex()), c) << c->gameObject().name();
+    names += c->gameObject().name();
+  }
+  EXPECT_EQ(t.childCount(), static_cast<int>(names.size()));
+  return names;
+}
+
+TEST_F(EngineTest, SiblingOrderFollowsEveryChangeToTheHierarchy) {
+  Transform& a = engine.createObject("A")->transform();
+  Transform& b = engine.createObject("B")->transform();
+  Transform* kid[4];
+  for (int i = 0; i < 4; ++i) kid[i] = &engine.createObject(std::string(1, static_cast<char>('1' + i)), &a)->transform();
+  GameObject* doomed = engine.createObject("x", kid[1]);
+
+  struct Step {
+    const char* what;
+    std::function<void()> edit;
+    std::string underA, underB;
+  };
+  const std::vector<Step> steps = {
+      {"made in order", [] {}, "1234", ""},
+      {"the last to the front", [&] { kid[3]->setAsFirstSibling(); }, "4123", ""},
+      {"the first to the back", [&] { kid[3]->setAsLastSibling(); }, "1234", ""},
+      {"an index past the end is the last place", [&] { kid[0]->setSiblingIndex(99); }, "2341", ""},
+      {"moved to another parent goes last there", [&] { kid[2]->setParent(&b); }, "241", "3"},
+      {"a parent cannot go under its own child", [&] { a.setParent(kid[1]); }, "241", "3"},
+      {"back again goes last", [&] { kid[2]->setParent(&a); }, "2413", ""},
+      {"a clone goes under the parent it is given", [&] { engine.instantiate(kid[1]->gameObject(), &b)->setName("c"); }, "2413", "c"},
+      {"a destroyed child stays until the frame ends", [&] { engine.destroy(&kid[0]->gameObject()); }, "2413", "c"},
+      {"then it is gone", [&] { frames(1); }, "243", "c"},
+      {"at the scene root it has no parent", [&] { kid[3]->setParent(nullptr); }, "23", "c"},
+  };
+  for (const Step& step : steps) {
+    step.edit();
+    EXPECT_EQ(childNames(a), step.underA) << step.what;
+    EXPECT_EQ(childNames(b), step.underB) << step.what;
+  }
+  EXPECT_EQ(a.find("2/x"), &doomed->transform());
+  EXPECT_EQ(b.find("c/x")->parent()->gameObject().name(), "c") << "the clone took its own child";
+  EXPECT_EQ(kid[3]->parent(), nullptr);
+}
+
 }  // namespace
 }  // namespace ws::test
