@@ -103,11 +103,11 @@ AnimationClip AnimationClip::fromJson(const Json& j, const std::string& name, co
   return clip;
 }
 
-float AnimationClip::clipTime(float normalizedTime, bool looping) const {
+float AnimationClip::clipTime(double normalizedTime, bool looping) const {
   if (length <= 0) return 0;
-  if (!looping) return std::clamp(normalizedTime, 0.0f, 1.0f) * length;
-  float cycle = normalizedTime - std::floor(normalizedTime);
-  return cycle * length;
+  if (!looping) return static_cast<float>(std::clamp(normalizedTime, 0.0, 1.0)) * length;
+  const double cycle = normalizedTime - std::floor(normalizedTime);
+  return static_cast<float>(cycle) * length;
 }
 
 void AnimationClip::apply(Transform& root, float time) const {

@@ -47,7 +47,7 @@ class AnimationClip {
                                 const std::string& pointer);
 
   // Clip time for a play position in clip lengths: wrapped when looping, else held at the end.
-  float clipTime(float normalizedTime, bool looping) const;
+  float clipTime(double normalizedTime, bool looping) const;
   // Poses the parts under `root` at clip time `time`. Throws ContentError for a missing part.
   void apply(Transform& root, float time) const;
 };

@@ -179,10 +179,10 @@ bool Animator::play(int stateHash, int layer, float normalizedTime) {
   return false;
 }
 
-AnimatorStateInfo Animator::stateInfo(int layer, int state, float time) const {
+AnimatorStateInfo Animator::stateInfo(int layer, int state, double time) const {
   const AnimatorLayer& l = bound_->layers[layer];
   const AnimatorState& s = l.states[state];
-  return {s.name, l.name, s.nameHash, time, stateLength(s), s.speed, s.loop};
+  return {s.name, l.name, s.nameHash, static_cast<float>(time), stateLength(s), s.speed, s.loop};
 }
 
 AnimatorStateInfo Animator::currentStateInfo(int layer) const {
@@ -206,7 +206,7 @@ const std::string& Animator::currentStateName(int layer) const {
 }
 
 float Animator::normalizedTime(int layer) const {
-  return layer >= 0 && layer < layerCount() ? layers_[layer].time : 0.0f;
+  return layer >= 0 && layer < layerCount() ? static_cast<float>(layers_[layer].time) : 0.0f;
 }
 
 bool Animator::isInTransition(int layer) const {
@@ -238,7 +238,7 @@ void Animator::addBehaviour(const std::string& state, std::shared_ptr<StateMachi
   behaviours_.push_back({layer, state, std::move(behaviour)});
 }
 
-void Animator::enter(int layer, int state, float time) {
+void Animator::enter(int layer, int state, double time) {
   AnimatorStateInfo info = stateInfo(layer, state, time);
   // Copies: a callback may add or remove callbacks.
   std::vector<AttachedBehaviour> behaviours = behaviours_;
@@ -248,7 +248,7 @@ void Animator::enter(int layer, int state, float time) {
   for (const Listener& l : listeners) l.fn(info.name);
 }
 
-void Animator::exit(int layer, int state, float time) {
+void Animator::exit(int layer, int state, double time) {
   AnimatorStateInfo info = stateInfo(layer, state, time);
   std::vector<AttachedBehaviour> behaviours = behaviours_;
   for (const AttachedBehaviour& b : behaviours)
@@ -301,11 +301,11 @@ void Animator::advanceLayer(int l, float dt) {
   }
   LayerPlayback& lp = layers_[l];
   const AnimatorState& s = c->layers[l].states[lp.state];
-  float before = lp.time;
-  lp.time += dt * s.speed / stateLength(s);
+  const double before = lp.time;
+  lp.time += static_cast<double>(dt) * s.speed / stateLength(s);
   if (lp.next >= 0) {
     const AnimatorState& n = c->layers[l].states[lp.next];
-    lp.nextTime += dt * n.speed / stateLength(n);
+    lp.nextTime += static_cast<double>(dt) * n.speed / stateLength(n);
     lp.fadeElapsed += std::abs(dt);
     if (lp.fadeElapsed >= lp.fadeDuration) finishFade(l);
   } else if (const AnimatorTransition* t = dueTransition(l, before, lp.time)) {
@@ -315,11 +315,11 @@ void Animator::advanceLayer(int l, float dt) {
   updateBehaviours(l);
 }
 
-bool Animator::exitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float before, float now) const {
+bool Animator::exitTimeReached(const AnimatorTransition& t, const AnimatorState& s, double before, double now) const {
   if (!t.hasExitTime) return true;
   if (!s.loop || t.exitTime >= 1) return now >= t.exitTime;
   // A looping state passes an exit time below 1 once every loop.
-  float point = std::floor(now - t.exitTime) + t.exitTime;
+  const double point = std::floor(now - t.exitTime) + t.exitTime;
   return point >= 0 && point > before;
 }
 
@@ -340,7 +340,7 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
-const AnimatorTransition* Animator::dueTransition(int l, float before, float now) const {
+const AnimatorTransition* Animator::dueTransition(int l, double before, double now) const {
   const AnimatorLayer& layer = bound_->layers[l];
   int current = layers_[l].state;
   const AnimatorState& s = layer.states[current];
@@ -386,7 +386,7 @@ void Animator::switchTo(int l, int state, float normalizedTime) {
 void Animator::finishFade(int l) {
   LayerPlayback& lp = layers_[l];
   int left = lp.state;
-  float leftTime = lp.time;
+  const double leftTime = lp.time;
   lp.state = lp.next;
   lp.time = lp.nextTime;
   lp.next = -1;
@@ -409,7 +409,7 @@ void Animator::pose() {
   pose_.write();
 }
 
-void Animator::addState(int layer, int state, float time, float weight) {
+void Animator::addState(int layer, int state, double time, float weight) {
   if (weight <= 0) return;
   const AnimatorState& s = bound_->layers[layer].states[state];
   if (s.clip >= 0) {
@@ -420,7 +420,7 @@ void Animator::addState(int layer, int state, float time, float weight) {
   }
 }
 
-void Animator::addTree(const BlendTree& tree, float time, bool loop, float weight) {
+void Animator::addTree(const BlendTree& tree, double time, bool loop, float weight) {
   std::vector<float> w;
   tree.weights(static_cast<float>(values_[tree.parameter]), w);
   for (size_t i = 0; i < w.size(); ++i) {

@@ -94,10 +94,12 @@ class Animator : public Component {
   friend class AnimationSystem;
   struct LayerPlayback {
     int state = -1;
-    float time = 0;         // in lengths of the state
+    // In lengths of the state, in doubles: a looping state hours into a session counts
+    // thousands of loops, where a float no longer moves on evenly frame by frame.
+    double time = 0;
     bool entered = false;   // the enter callbacks of `state` have run
     int next = -1;          // the state faded into, or -1
-    float nextTime = 0;
+    double nextTime = 0;
     float fadeElapsed = 0;
     float fadeDuration = 0;
     float weight = 1;
@@ -124,20 +126,20 @@ class Animator : public Component {
   float stateLength(const AnimatorState& s) const;
   float treeLength(const BlendTree& tree) const;
   void advanceLayer(int layer, float dt);
-  bool exitTimeReached(const AnimatorTransition& t, const AnimatorState& s, float before, float now) const;
+  bool exitTimeReached(const AnimatorTransition& t, const AnimatorState& s, double before, double now) const;
   bool conditionsHold(const AnimatorTransition& t) const;
-  const AnimatorTransition* dueTransition(int layer, float before, float now) const;
+  const AnimatorTransition* dueTransition(int layer, double before, double now) const;
   void take(int layer, const AnimatorTransition& t);
   void switchTo(int layer, int state, float normalizedTime);
   void finishFade(int layer);
-  AnimatorStateInfo stateInfo(int layer, int state, float time) const;
-  void enter(int layer, int state, float time);
-  void exit(int layer, int state, float time);
+  AnimatorStateInfo stateInfo(int layer, int state, double time) const;
+  void enter(int layer, int state, double time);
+  void exit(int layer, int state, double time);
   void updateBehaviours(int layer);
 
   void pose();
-  void addState(int layer, int state, float time, float weight);
-  void addTree(const BlendTree& tree, float time, bool loop, float weight);
+  void addState(int layer, int state, double time, float weight);
+  void addTree(const BlendTree& tree, double time, bool loop, float weight);
 
   std::shared_ptr<const AnimatorController> bound_;
   std::vector<double> values_;

@@ -128,6 +128,16 @@ TEST_F(WeaponAnimator, PlayJumpsToAStateByNameOrIdFromItsStart) {
   EXPECT_NE(lines[0].find("no state \"Relaod\" in ctrl.json"), std::string::npos) << lines[0];
 }
 
+// An idle sway left looping for five hours has counted thousands of loops: each frame must
+// still move the clip on by just the frame's time.
+TEST_F(WeaponAnimator, HoursIntoALoopTheStateStillMovesOnEvenly) {
+  ASSERT_TRUE(a->play("Idle", 0, 9000));  // 9000 loops of the 2 s sway
+  for (int frame = 1; frame <= 4; ++frame) {
+    run(0.05f);
+    EXPECT_NEAR(part("Body").localPosition().x, 0.05f * frame, 1e-4f) << "frame " << frame;
+  }
+}
+
 TEST_F(WeaponAnimator, CurrentStateIsTheSourceUntilACrossfadeEnds) {
   a->setBool("Aim", true);
   run(1.1f);
