@@ -137,6 +137,10 @@ TEST_F(CommandLineTest, BrokenContentStopsEveryCommandWithOneLineNamingFileAndPl
       EXPECT_EQ(reports, 1) << r.err;
       EXPECT_EQ(r.out.find("Demo hunt"), std::string::npos) << "the hunt went on: " << r.out;
     }
+    // Each copy is the whole content: keep none behind, or every run leaves a few dozen MB.
+    std::filesystem::remove_all(assets);
+    std::error_code ignored;
+    std::filesystem::remove(assets.parent_path(), ignored);
   }
 }
 

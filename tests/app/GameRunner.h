@@ -53,6 +53,9 @@ inline GameRun runGame(const std::vector<std::string>& args, const std::filesyst
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.out = Files::readText(outFile).value_or("");
   r.err = Files::readText(errFile).value_or("");
+  std::error_code ignored;
+  std::filesystem::remove(outFile, ignored);
+  std::filesystem::remove(errFile, ignored);
   return r;
 }
 

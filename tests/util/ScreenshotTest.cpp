@@ -47,6 +47,8 @@ class ScreenshotTest : public ::testing::Test {
     Log::stopCapture();
     fs::current_path(oldWorkDir);
     fs::remove_all(root);
+    std::error_code ignored;
+    fs::remove(root.parent_path(), ignored);  // the process's folder, once its last test is done
   }
   bool openOffscreen() {
     RenderConfig config;

@@ -88,7 +88,7 @@ class RealWindowTest : public testing::Test {
     ASSERT_NE(window, 0u) << "no game window appeared\n" << game->output();
   }
 
-  // The window as the screen shows it, also kept as a picture in the data folder to look at.
+  // The window as the screen shows it, also kept as a picture in the data folder (a failing test keeps them).
   RgbImage capture(const std::string& name) const {
     RgbImage picture = display->capture(window);
     std::string error;
@@ -150,6 +150,15 @@ class RealWindowTest : public testing::Test {
       click(kDeclineBullets);  // an empty rifle offers bullets for an advertisement once
     }
     ASSERT_TRUE(game->waitFor("result panel:", 15)) << "the hunt never came to its result\n" << game->output();
+  }
+
+  // A passing test leaves nothing behind; a failing one keeps its pictures and profile to look at.
+  void TearDown() override {
+    game.reset();
+    if (HasFailure() || dataDir.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    std::filesystem::remove(dataDir.parent_path(), ignored);
   }
 
   std::unique_ptr<VirtualDisplay> display;
