@@ -1,11 +1,13 @@
 #include "core/GameCoreComponents.h"
 
+#include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameTables.h"
 #include "core/HitZone.h"
 #include "core/WeaponRigs.h"
 #include "core/SaveManager.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Engine.h"
 #include "core/UIEventListener.h"
 
 namespace ws {
@@ -20,6 +22,13 @@ void registerGameCoreComponents(ComponentRegistry& registry) {
       .field("isopen", &WeaponRigs::isopen);
   registry.add<UIEventListener>("UIEventListener");
   registry.add<HitZone>("HitZone").field("zone", &HitZone::zone);
+}
+
+void clearGameCoreStateOnShutdown(Engine& engine) {
+  engine.addShutdownHook([] {
+    GameTables::Clear();
+    EventCenter::Clear();
+  });
 }
 
 }  // namespace ws

@@ -1,5 +1,6 @@
 #pragma once
-// An engine of its own, a fresh data folder, and a clean event bus for each test.
+// An engine of its own with the engine's systems and the game core's shutdown, and a fresh data
+// folder, for each test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "GameWorld.h"
 #include "core/Constant.h"
-#include "core/EventCenter.h"
-#include "core/GameTables.h"
+#include "core/GameCoreComponents.h"
 #include "core/StringEncryption.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -18,27 +19,14 @@
 
 namespace ws {
 
-class GameCoreFixture : public testing::Test {
+class GameCoreFixture : public test::GameWorld {
  protected:
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-tests" / name;
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    EventCenter::Clear();
-    engine = std::make_unique<Engine>();
-    engine->settings().set(Constant::kDataDirSetting, dataDir.string());
-    PlatformSetup::startSystems(*engine);
-    Log::startCapture();
-  }
-  void TearDown() override {
-    Log::stopCapture();
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
+  GameCoreFixture() : GameWorld("wildscope-tests") {}
+
+  void compose(Engine& e) override {
+    e.settings().set(Constant::kDataDirSetting, dataDir.string());
+    PlatformSetup::startSystems(e);
+    clearGameCoreStateOnShutdown(e);
   }
 
   std::filesystem::path dataFile() const { return dataDir / "Data"; }
@@ -58,9 +46,6 @@ class GameCoreFixture : public testing::Test {
     for (const auto& line : Log::captured()) n += line.find(text) != std::string::npos;
     return n;
   }
-
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
 };
 
 }  // namespace ws

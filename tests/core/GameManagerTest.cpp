@@ -6,6 +6,8 @@
 
 #include "GameCoreFixture.h"
 #include "audio/AudioMgr.h"
+#include "core/EventCenter.h"
+#include "core/GameTables.h"
 #include "core/LevelSceneRule.h"
 #include "core/SaveManager.h"
 #include "platform/scene/GameObject.h"

@@ -44,8 +44,24 @@ TEST(GameSetup, EveryEngineSystemExistsBeforeTheFirstFrame) {
     EXPECT_NE(engine.findSystem<AdsSystem>(), nullptr);
     EXPECT_NE(engine.findSystem<StoreSystem>(), nullptr);
   }
-  EventCenter::Clear();
-  GameTables::Clear();
+  std::filesystem::remove_all(dir);
+}
+
+// The next engine in the same process (the next test, the next simulated hunt) starts without
+// the last one's tables and listeners.
+TEST(GameSetup, TheEngineGoingClearsTheTablesAndTheEventBus) {
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "wildscope-setup-shutdown";
+  std::filesystem::remove_all(dir);
+  {
+    Engine engine;
+    GameSetup::prepare(engine, {dir.string(), "-", true, 1});
+    GameTables::Create();
+    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack([] {}));
+    ASSERT_TRUE(GameTables::Loaded());
+  }
+  EXPECT_FALSE(GameTables::Loaded());
+  EXPECT_TRUE(GameTables::guns.empty());
+  EXPECT_FALSE(EventCenter::HasEntry(EventTypeEnum::HomeReset));
   std::filesystem::remove_all(dir);
 }
 

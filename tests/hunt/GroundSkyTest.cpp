@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "OffscreenOrSkip.h"
 #include "HuntWorld.h"
 #include "hunt/GroundSky.h"
 #include "platform/core/Paths.h"
@@ -70,15 +71,9 @@ TEST_F(ShippedSkies, HoursAndWeathersFollowTheLevelAndOnlySnowyGroundsGetSnow) {
 }
 
 TEST_F(ShippedSkies, RainFallsInStreaksAndDrawsOverTheGround) {
-  RenderConfig config;
-  config.mode = DisplayMode::Offscreen;
-  config.width = 320;
-  config.height = 180;
-  config.vsync = false;
   GroundSky* sky = load("Scene_1", 1);
   ASSERT_NE(sky, nullptr);
-  if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
-    GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+  OPEN_OFFSCREEN_OR_SKIP(engine->system<RenderSystem>(), 320, 180);
   sky->Show(GroundSky::Hour::Midday, GroundSky::Weather::Rain);
   ParticleSystem* rain = sky->rain ? sky->rain->getComponent<ParticleSystem>() : nullptr;
   ASSERT_NE(rain, nullptr);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "OffscreenOrSkip.h"
 #include "HuntWorld.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Camera.h"
@@ -30,13 +31,7 @@ class GroundView : public HuntWorld, public testing::WithParamInterface<ViewCase
  protected:
   void SetUp() override {
     HuntWorld::SetUp();
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
-    if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
-      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(engine->system<RenderSystem>(), kWidth, kHeight);
     GameTables::Create();
     engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
   }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "core/Constant.h"
-#include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "app/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
@@ -52,40 +52,19 @@ inline std::shared_ptr<NPC> kind(int id, int lockLevel, float fish = -1, float b
   return n;
 }
 
-class HuntWorld : public testing::Test {
+class HuntWorld : public GameWorld {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-hunt-tests" / name;
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    EventCenter::Clear();
-    engine = std::make_unique<Engine>();
-    GameSetup::declareSettings(*engine);
-    engine->settings().set(Constant::kDataDirSetting, dataDir.string());
-    PlatformSetup::startSystems(*engine);
-    GameSetup::registerAllComponents(*engine);
-    if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
-    engine->resources().addRoot(huntFixtures() / "Resources");
-    Log::startCapture();
-  }
+  HuntWorld() : GameWorld("wildscope-hunt-tests") {}
 
-  void TearDown() override {
-    Log::stopCapture();
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
-  }
-
-  // A new engine, data folder and bus, for the next row of a table of cases.
-  void freshWorld() {
-    TearDown();
-    SetUp();
+  void compose(Engine& e) override {
+    GameSetup::declareSettings(e);
+    e.settings().set(Constant::kDataDirSetting, dataDir.string());
+    PlatformSetup::startSystems(e);
+    GameSetup::registerAllComponents(e);
+    if (!e.registry().find("AINPC")) registerHuntComponents(e.registry());
+    e.resources().addRoot(huntFixtures() / "Resources");
   }
 
   // Tables with levels 1 to 100 and the given kinds.
@@ -184,8 +163,6 @@ class HuntWorld : public testing::Test {
     return n;
   }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
 };
 
 }  // namespace ws::test

@@ -38,7 +38,7 @@ class RecordingAttribution : public AttributionSdk {
   EventParams callbackStringToDictionary(const std::string&) override { return {}; }
 };
 
-// The ad manager on the local ads service, analytics recorded, a clean event bus.
+// The ad manager on the local ads service, analytics recorded.
 struct AdManager : ::testing::Test {
   Engine engine;
   std::vector<std::string> analytics;
@@ -46,7 +46,6 @@ struct AdManager : ::testing::Test {
   AdMgr* ads = nullptr;
 
   AdManager() {
-    EventCenter::Clear();
     GameSetup::declareSettings(engine);
     PlatformSetup::startSystems(engine);
     GameSetup::registerAllComponents(engine);
@@ -62,10 +61,7 @@ struct AdManager : ::testing::Test {
     analytics.clear();
     Log::startCapture();
   }
-  ~AdManager() override {
-    Log::stopCapture();
-    EventCenter::Clear();
-  }
+  ~AdManager() override { Log::stopCapture(); }
   void frame() { engine.step(kDt); }
   void seconds(float s) {
     for (int i = 0, n = static_cast<int>(s / kDt + 0.5f); i < n; ++i) frame();

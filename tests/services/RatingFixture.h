@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventCenter.h"
+#include "GameWorld.h"
 #include "core/GameManager.h"
 #include "app/GameSetup.h"
 #include "core/GameTables.h"
@@ -30,38 +30,21 @@
 
 namespace ws::test {
 
-class RatingFixture : public ::testing::Test {
+class RatingFixture : public GameWorld {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
   GoogleInAppReview* panel = nullptr;
   std::vector<std::string> openedPages;  // by the desktop bridge
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::path(::testing::TempDir()) / "wildscope-rating" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dataDir);
-    EventCenter::Clear();
-    Log::startCapture();
-    startRun();
-  }
-  void TearDown() override {
-    engine.reset();
-    Log::stopCapture();
-    EventCenter::Clear();
-    GameTables::Clear();
-  }
+  RatingFixture() : GameWorld("wildscope-rating") {}
 
-  // A new run of the game on the same data folder, with the desktop store (pages recorded).
-  void startRun() {
-    engine.reset();
-    engine = std::make_unique<Engine>();
-    GameSetup::prepare(*engine, {dataDir.string(), "-", true, 1});
-    if (!engine->registry().find("GoogleInAppReview")) registerRatingComponents(engine->registry());
-    engine->system<StoreSystem>().setBridge(std::make_unique<StoreDesktopBridge>([this](const std::string& url) {
+  // Each run of the game (startEngine() starts the next on the same data folder) has the
+  // desktop store, its pages recorded.
+  void compose(Engine& e) override {
+    GameSetup::prepare(e, {dataDir.string(), "-", true, 1});
+    if (!e.registry().find("GoogleInAppReview")) registerRatingComponents(e.registry());
+    e.system<StoreSystem>().setBridge(std::make_unique<StoreDesktopBridge>([this](const std::string& url) {
       openedPages.push_back(url);
       return true;
     }));

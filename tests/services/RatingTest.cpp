@@ -66,7 +66,7 @@ TEST_F(RatingPanel, RatedStaysRatedInLaterRuns) {
   int32_t gold = profile().gold;
   engine->applicationQuit();  // the profile is written when the game quits
 
-  startRun();
+  startEngine();
   EXPECT_TRUE(profile().GoogleInAppReview);
   EXPECT_EQ(profile().gold, gold);
 }
@@ -86,7 +86,7 @@ TEST_F(RatingPanel, RatePathDependsOnTheStoreApp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    startRun();
+    startEngine();
     RecordingStore& store = useRecordingStore();
     store.installed = c.installed;
     store.editor = c.editor;
@@ -116,7 +116,7 @@ TEST_F(RatingPanel, WebPageAddressIsASettingAndOnlyWebAddressesOpen) {
   tap("Frame/Rate");
   EXPECT_EQ(openedPages, std::vector<std::string>{"https://example.org/wildscope"});
 
-  startRun();
+  startEngine();
   engine->settings().set(StoreSettings::kWebPage, "file:///usr/bin/xterm");
   showPanel();
   tap("Frame/Rate");
@@ -138,7 +138,7 @@ TEST_F(RatingPanel, InAppReviewOnADesktopReportsNoStoreAndChangesNothing) {
 
   // The next run may show the prompt again.
   engine->applicationQuit();
-  startRun();
+  startEngine();
   EXPECT_FALSE(profile().GoogleInAppReview);
 }
 
@@ -159,7 +159,7 @@ TEST_F(RatingPanel, InAppReviewWaitsForTheStoreAtEachStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    startRun();
+    startEngine();
     RecordingStore& store = useRecordingStore();
     showPanel();
     PlayerInfo before = profile();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "OffscreenOrSkip.h"
 #include "HomeWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngWriter.h"
@@ -26,13 +27,7 @@ class HomeScreenPictureTest : public HomeWorld {
  protected:
   void SetUp() override {
     HomeWorld::SetUp();
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
-    if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
-      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(engine->system<RenderSystem>(), kWidth, kHeight);
     folder = std::filesystem::path(testing::TempDir()) / "wildscope-home-pictures";
     std::filesystem::create_directories(folder);
   }

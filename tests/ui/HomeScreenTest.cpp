@@ -7,6 +7,7 @@
 
 #include "../services/RecordingStore.h"
 #include "HomeWorld.h"
+#include "core/EventCenter.h"
 #include "core/IOhelper.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/SnappingList.h"

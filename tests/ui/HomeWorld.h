@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "GameWorld.h"
 #include "core/Constant.h"
-#include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "app/GameSetup.h"
 #include "core/GameTables.h"
@@ -28,42 +28,17 @@ namespace ws::test {
 
 inline std::filesystem::path homeFixtures() { return std::filesystem::path(__FILE__).parent_path() / "HomeFixtures"; }
 
-class HomeWorld : public testing::Test {
+class HomeWorld : public GameWorld {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-home-tests" / name;
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    EventCenter::Clear();
-    engine = std::make_unique<Engine>();
-    GameOptions options;
-    options.dataDir = dataDir.string();
-    options.settingsFile = "-";
-    options.deterministic = true;
-    GameSetup::prepare(*engine, options);
+  HomeWorld() : GameWorld("wildscope-home-tests") {}
+
+  void compose(Engine& e) override {
+    GameSetup::prepare(e, {dataDir.string(), "-", true, 1});
     if (useBackdrops)
       for (const auto& f : std::filesystem::directory_iterator(homeFixtures()))
-        if (f.path().extension() == ".json") engine->scenes().registerScene(f.path());
-    Log::startCapture();
-  }
-
-  void TearDown() override {
-    Log::stopCapture();
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
-  }
-
-  // A new engine, data folder and bus, for the next row of a table of cases.
-  void freshWorld() {
-    TearDown();
-    SetUp();
+        if (f.path().extension() == ".json") e.scenes().registerScene(f.path());
   }
 
   PlayerInfo& profile() { return SaveManager::Get()->PlayerInfo; }
@@ -105,8 +80,6 @@ class HomeWorld : public testing::Test {
   }
 
   bool useBackdrops = true;
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
 };
 
 }  // namespace ws::test

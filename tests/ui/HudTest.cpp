@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "InGameWorld.h"
+#include "core/EventCenter.h"
 #include "core/NPC.h"
 #include "hunt/AINPC.h"
 #include "platform/ui/CanvasGroup.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "OffscreenOrSkip.h"
 #include "InGameWorld.h"
 #include "core/NPC.h"
 #include "hunt/AINPC.h"
@@ -27,13 +28,8 @@ class InGameRender : public InGameWorld, public ::testing::WithParamInterface<Sc
  protected:
   void SetUp() override {
     InGameWorld::SetUp();
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = GetParam().width;
-    config.height = GetParam().height;
-    config.vsync = false;
     render = &engine->system<RenderSystem>();
-    if (render->open(config) != DisplayMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(*render, GetParam().width, GetParam().height);
     groundAndSky();
     shots = fs::path(::testing::TempDir()) / "wildscope-ingame-shots" /
             (std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height));

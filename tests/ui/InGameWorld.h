@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventCenter.h"
+#include "GameWorld.h"
 #include "core/GameManager.h"
 #include "app/GameSetup.h"
 #include "core/GameTables.h"
@@ -42,26 +42,16 @@ class CountingWeapon : public WeaponBasic {
   }
 };
 
-class InGameWorld : public ::testing::Test {
+class InGameWorld : public GameWorld {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
+  InGameWorld() : GameWorld("wildscope-ingame") {}
+
+  void compose(Engine& e) override { GameSetup::prepare(e, {dataDir.string(), "-", true, 1}); }
+
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = std::filesystem::path(::testing::TempDir()) / "wildscope-ingame" / name;
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    EventCenter::Clear();
-    Log::startCapture();
-    engine = std::make_unique<Engine>();
-    GameOptions options;
-    options.dataDir = dataDir.string();
-    options.settingsFile = "-";
-    options.deterministic = true;
-    GameSetup::prepare(*engine, options);
+    GameWorld::SetUp();
     GameTables::Create();
     engine->system<InputSystem>().setReadDesktop(false);
     engine->system<UiSystem>();
@@ -72,20 +62,6 @@ class InGameWorld : public ::testing::Test {
     canvas = nullptr;
     hud = nullptr;
     ads = nullptr;
-  }
-
-  void TearDown() override {
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
-    Log::stopCapture();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  // A new world for the next row of a table of cases.
-  void freshWorld() {
-    TearDown();
-    SetUp();
   }
 
   // The stand-in weapon of the hunt, loaded with `ammo` bullets (`bulletcount` icons if not 0).
@@ -173,8 +149,6 @@ class InGameWorld : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
   GameManager* gm = nullptr;
   PlayerInfo* profile = nullptr;
   CountingWeapon* weapon = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponPanelWorld.h"
+#include "core/EventCenter.h"
 #include "ui/home/OnlineRewardPanel.h"
 
 namespace ws::test {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponPanelWorld.h"
+#include "core/EventCenter.h"
 #include "platform/runtime/Clock.h"
 #include "ui/home/ShopPanel.h"
 #include "ui/home/GoldShow.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "OffscreenOrSkip.h"
 #include "HomeWorld.h"
 #include "WeaponPanelWorld.h"
 #include "platform/render/Camera.h"
@@ -36,13 +37,7 @@ class PanelPictures : public PanelWorld {
  protected:
   void SetUp() override {
     PanelWorld::SetUp();
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
-    if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
-      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(engine->system<RenderSystem>(), kWidth, kHeight);
     // The level behind the home screen: a plain backdrop.
     Camera* backdrop = engine->createObject("Backdrop")->addComponent<Camera>();
     backdrop->clearFlags = CameraClearFlags::SolidColor;
@@ -144,13 +139,7 @@ class HomeScenePictures : public HomeWorld {
  protected:
   void SetUp() override {
     HomeWorld::SetUp();
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
-    if (engine->system<RenderSystem>().open(config) != DisplayMode::Offscreen)
-      GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(engine->system<RenderSystem>(), kWidth, kHeight);
     folder = std::filesystem::path(testing::TempDir()) / "wildscope-panel-pictures";
     std::filesystem::create_directories(folder);
   }

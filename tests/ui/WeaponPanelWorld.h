@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "audio/AudioMgr.h"
 #include "core/Constant.h"
-#include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "app/GameSetup.h"
 #include "platform/setup/PlatformSetup.h"
@@ -48,44 +48,28 @@ namespace ws::test {
 // The weapon ids of the weapon panel, in the order of its list.
 inline const std::vector<int> kPanelWeapons = {1000, 1001, 1005, 1002, 1003, 1004};
 
-class PanelWorld : public testing::Test {
+class PanelWorld : public GameWorld {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
   static constexpr const char* kTabs[] = {"Shop", "Home", "Weapon"};
 
+  PanelWorld() : GameWorld("wildscope-panel-tests") {}
+
+  void compose(Engine& e) override {
+    GameSetup::declareSettings(e);
+    e.settings().set(Constant::kDataDirSetting, dataDir.string());
+    PlatformSetup::startSystems(e);
+    GameSetup::registerAllComponents(e);
+  }
+
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    dataDir = std::filesystem::path(testing::TempDir()) / "wildscope-panel-tests" / name;
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    EventCenter::Clear();
-    engine = std::make_unique<Engine>();
-    GameSetup::declareSettings(*engine);
-    engine->settings().set(Constant::kDataDirSetting, dataDir.string());
-    PlatformSetup::startSystems(*engine);
-    GameSetup::registerAllComponents(*engine);
-    Log::startCapture();
+    GameWorld::SetUp();
     GameTables::Create();
     SaveManager::Get();
     GameManager::Get();
     canvas = engine->createObject("HomeCanvas");
     RectTransform::of(*canvas);
     canvas->addComponent<Canvas>();
-  }
-
-  void TearDown() override {
-    Log::stopCapture();
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
-  }
-
-  // A new engine, data folder and bus, for the next row of a table of cases.
-  void freshWorld() {
-    TearDown();
-    SetUp();
   }
 
   PlayerInfo& profile() { return SaveManager::Get()->PlayerInfo; }
@@ -341,8 +325,6 @@ class PanelWorld : public testing::Test {
     return n;
   }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
   GameObject* canvas = nullptr;
   Ref<Home> home;
   GameObject* weaponPanel = nullptr;

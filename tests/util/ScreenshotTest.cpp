@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenOrSkip.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -50,14 +51,7 @@ class ScreenshotTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove(root.parent_path(), ignored);  // the process's folder, once its last test is done
   }
-  bool openOffscreen() {
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = 160;
-    config.height = 120;
-    config.vsync = false;
-    return engine.system<RenderSystem>().open(config) == DisplayMode::Offscreen;
-  }
+  bool openOffscreen() { return test::openOffscreen(engine.system<RenderSystem>(), 160, 120); }
   Camera* camera(const std::string& name, Vec4 colour, Vec4 viewport = Vec4(0, 0, 1, 1)) {
     auto* c = engine.createObject(name)->addComponent<Camera>();
     c->clearFlags = CameraClearFlags::SolidColor;
@@ -93,7 +87,7 @@ class ScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(ScreenshotTest, CameraCaptureGoesIntoTheDataFolderUnderItsName) {
-  if (!openOffscreen()) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+  OPEN_OFFSCREEN_OR_SKIP(engine.system<RenderSystem>(), 160, 120);
   Camera* cam = camera("IconCamera", kBlue);
   cam->setEnabled(false);
   Screenshot* shot = tool(cam, 64, 48);
@@ -119,7 +113,7 @@ TEST_F(ScreenshotTest, CameraCaptureGoesIntoTheDataFolderUnderItsName) {
 }
 
 TEST_F(ScreenshotTest, TwoScreenCapturesInOneMillisecondShareAFileAndTheLaterWins) {
-  if (!openOffscreen()) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+  OPEN_OFFSCREEN_OR_SKIP(engine.system<RenderSystem>(), 160, 120);
   Camera* cam = camera("Main", kRed);
   Screenshot* shot = tool(cam, 32, 32);
   frames(1);
@@ -141,7 +135,7 @@ TEST_F(ScreenshotTest, TwoScreenCapturesInOneMillisecondShareAFileAndTheLaterWin
 }
 
 TEST_F(ScreenshotTest, ScreenRegionStartsAtTheBottomLeftAndIsPaddedBeyondTheScreen) {
-  if (!openOffscreen()) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+  OPEN_OFFSCREEN_OR_SKIP(engine.system<RenderSystem>(), 160, 120);
   camera("Bottom", kRed, Vec4(0, 0, 1, 0.5f));
   Camera* top = camera("Top", kBlue, Vec4(0, 0.5f, 1, 0.5f));
   top->depth = 1;
@@ -167,7 +161,7 @@ TEST_F(ScreenshotTest, ScreenRegionStartsAtTheBottomLeftAndIsPaddedBeyondTheScre
 }
 
 TEST_F(ScreenshotTest, SeriesCapturesEverySecondWhileCaptureStaysOn) {
-  if (!openOffscreen()) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+  OPEN_OFFSCREEN_OR_SKIP(engine.system<RenderSystem>(), 160, 120);
   Camera* cam = camera("Main", kRed);
   Screenshot* shot = tool(cam, 32, 32);
   shot->unixTimeMs = [this] { return now++; };

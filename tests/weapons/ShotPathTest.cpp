@@ -25,7 +25,6 @@ class ShotPathTest : public ::testing::Test {
     GameSetup::registerAllComponents(engine);
     GameTables::Create();
   }
-  void TearDown() override { GameTables::Clear(); }
   static ShotPath::Params rifle(const Gun& gun) {
     ShotPath::Params p;
     p.muzzleVelocity = gun.muzzleVelocity;

@@ -2,6 +2,7 @@
 // camera following the shot. The pictures are written beside the test's data for a look.
 #include <gtest/gtest.h>
 
+#include "OffscreenOrSkip.h"
 #include "WeaponWorld.h"
 #include "core/WeaponRigs.h"
 #include "hunt/WaveManager.h"
@@ -23,13 +24,8 @@ class WeaponViews : public WeaponWorld {
  protected:
   void SetUp() override {
     WeaponWorld::SetUp();
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
     render = &engine->system<RenderSystem>();
-    if (render->open(config) != DisplayMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL 3.3 context here";
+    OPEN_OFFSCREEN_OR_SKIP(*render, kWidth, kHeight);
     // Frames are drawn only for the pictures: the hunt in between runs headless.
     render->close();
     pictures = std::filesystem::path(::testing::TempDir()) / "wildscope-weapon-views";
@@ -65,12 +61,7 @@ class WeaponViews : public WeaponWorld {
         Vec3(-glm::degrees(std::atan2(local.y, glm::length(Vec2(local.x, local.z)))), 0, 0));
   }
   RgbImage capture(const std::string& name) {
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
-    render->open(config);
+    openOffscreen(*render, kWidth, kHeight);
     render->renderFrame();
     EXPECT_TRUE(render->capturePng(pictures / (name + ".png")));
     RgbImage frame = render->readFrame();

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "audio/AudioMgr.h"
 #include "core/Constant.h"
-#include "core/EventCenter.h"
 #include "core/GameManager.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"
@@ -59,29 +59,21 @@ class RecordingHud : public Component, public WeaponHud {
   void onDestroy() override { Detach(this); }
 };
 
-class WeaponWorld : public ::testing::Test {
+class WeaponWorld : public GameWorld {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dataDir = std::filesystem::path(::testing::TempDir()) / "wildscope-weapons" / name;
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    EventCenter::Clear();
-    Log::startCapture();
-    engine = std::make_unique<Engine>();
-    GameOptions options;
-    options.dataDir = dataDir.string();
-    options.settingsFile = "-";
-    options.deterministic = true;
-    GameSetup::prepare(*engine, options);
-    ComponentRegistry& r = engine->registry();
+  WeaponWorld() : GameWorld("wildscope-weapons") {}
+
+  void compose(Engine& e) override {
+    GameSetup::prepare(e, {dataDir.string(), "-", true, 1});
+    ComponentRegistry& r = e.registry();
     if (!r.find("AINPC")) registerHuntComponents(r);
     if (!r.find("WeaponBasic")) registerWeaponsComponents(r);
+  }
+
+  void SetUp() override {
+    GameWorld::SetUp();
     GameTables::Create();
     engine->system<InputSystem>().setReadDesktop(false);
     engine->system<UiSystem>();
@@ -100,20 +92,6 @@ class WeaponWorld : public ::testing::Test {
     ground->transform().setPosition(Vec3(0, -0.5f, 0));
     ground->addComponent<BoxCollider>()->size = Vec3(400, 1, 400);
     frames(1);
-  }
-
-  void TearDown() override {
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
-    Log::stopCapture();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  // A new world for the next row of a table of cases.
-  void freshWorld() {
-    TearDown();
-    SetUp();
   }
 
   static std::shared_ptr<AudioClip> quietClip(const std::string& name, float seconds) {
@@ -241,8 +219,6 @@ class WeaponWorld : public ::testing::Test {
   std::string state() const { return weapon->anim ? weapon->anim->currentStateName(0) : ""; }
   TouchMove* touch() const { return TouchMove::_instance; }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<Engine> engine;
   PhysicsWorld* physics = nullptr;
   GameManager* gm = nullptr;
   RecordingHud* hud = nullptr;

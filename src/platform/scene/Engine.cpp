@@ -54,6 +54,7 @@ Engine::~Engine() {
   // Systems go last: components talk to them while they are torn down.
   systemOrder_.clear();
   systems_.clear();
+  for (auto hook = shutdownHooks_.rbegin(); hook != shutdownHooks_.rend(); ++hook) (*hook)();
   currentEngine = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // One engine instance: clocks, random source, settings, objects and their scenes, the frame
 // loop, routines and the engine systems. Tests build their own instance; while one exists it
 // is reachable through Engine::get(), and that pointer is cleared when it goes.
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -63,6 +64,9 @@ class Engine {
   void applicationQuit();
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
+  // Runs `hook` as the engine goes, after its objects and systems, the latest added first: what
+  // a game keeps beside the engine for as long as it runs (static tables, an event bus) ends there.
+  void addShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 
   // Objects.
   GameObject* createObject(const std::string& name, Transform* parent = nullptr);
@@ -148,6 +152,7 @@ class Engine {
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> systemOrder_;
   bool quitRequested_ = false;
+  std::vector<std::function<void()>> shutdownHooks_;
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "OffscreenOrSkip.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -53,12 +54,7 @@ class OffscreenTest : public ::testing::Test {
   Atmosphere air;
 
   void SetUp() override {
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
-    if (rs.open(config) != DisplayMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(rs, kWidth, kHeight);
     air.fog = false;
     air.ambientColor = {0.2f, 0.2f, 0.2f, 1};
     air.skyTopColor = {0.1f, 0.3f, 0.9f, 1};

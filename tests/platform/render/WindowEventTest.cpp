@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "OffscreenOrSkip.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
@@ -25,11 +26,7 @@ class WindowEventTest : public ::testing::Test {
   PauseRecorder* recorder = nullptr;
 
   void SetUp() override {
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = 64;
-    config.height = 48;
-    if (rs.open(config) != DisplayMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(rs, 64, 48);
     recorder = engine.createObject("App")->addComponent<PauseRecorder>();
   }
   void send(Uint8 windowEvent) {

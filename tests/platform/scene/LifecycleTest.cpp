@@ -211,5 +211,20 @@ TEST_F(EngineTest, AFailingHookIsLoggedAndTheFrameGoesOnButBrokenContentStopsThe
   }
 }
 
+// What a game keeps beside the engine ends with it: its shutdown hooks run once every object is
+// gone, the latest added first, and the engine is still reachable while they run.
+TEST(EngineShutdown, HooksRunAfterTheObjectsAreGoneLatestFirst) {
+  journal().clear();
+  {
+    Engine engine;
+    registerTestComponents(engine.registry());
+    engine.createObject("Kept")->addComponent<Recorder>()->label = "kept";
+    engine.addShutdownHook([] { journal().push_back("tables cleared"); });
+    engine.addShutdownHook([] { journal().push_back(Engine::exists() ? "bus cleared" : "no engine"); });
+    journal().clear();
+  }
+  EXPECT_EQ(journal(), (std::vector<std::string>{"kept.disable", "kept.destroy", "bus cleared", "tables cleared"}));
+}
+
 }  // namespace
 }  // namespace ws::test

@@ -1,6 +1,7 @@
 // The interface drawn by the real renderer into an offscreen frame.
 #include <gtest/gtest.h>
 
+#include "OffscreenOrSkip.h"
 #include "UiFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,12 +19,7 @@ struct OffscreenUi : UiFixture {
   RenderSystem& rs = engine.addSystem<RenderSystem>();
 
   void SetUp() override {
-    RenderConfig config;
-    config.mode = DisplayMode::Offscreen;
-    config.width = kWidth;
-    config.height = kHeight;
-    config.vsync = false;
-    if (rs.open(config) != DisplayMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    OPEN_OFFSCREEN_OR_SKIP(rs, kWidth, kHeight);
     Camera* main = engine.createObject("Main")->addComponent<Camera>();
     main->clearFlags = CameraClearFlags::SolidColor;
     main->backgroundColor = {0, 0, 0, 1};
