@@ -10,12 +10,12 @@ namespace ws {
 void RealTimeParticle::awake() {
   _particle.clear();
   for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true)) _particle.emplace_back(p);
-  _timeAtLastFrame = engine().time().realtimeSinceStartup();
+  _timeAtLastFrame = engine().time().unscaledTimeAsDouble();
 }
 
 void RealTimeParticle::update() {
-  float now = engine().time().realtimeSinceStartup();
-  _deltaTime = now - _timeAtLastFrame;
+  const double now = engine().time().unscaledTimeAsDouble();
+  _deltaTime = static_cast<float>(now - _timeAtLastFrame);
   _timeAtLastFrame = now;
   if (std::abs(engine().time().timeScale()) >= 1e-6f) return;
   for (auto& ref : _particle) {

@@ -13,7 +13,7 @@ class RealTimeParticle : public Component {
  public:
   std::vector<Ref<ParticleSystem>> _particle;
   float _deltaTime = 0;
-  float _timeAtLastFrame = 0;
+  double _timeAtLastFrame = 0;  // real seconds, in a double so hours in a frame step stays exact
   float speed = 1;
 
   void awake() override;

@@ -89,7 +89,7 @@ bool WeaponBasic::TakeReleaseToFire() {
 }
 
 bool WeaponBasic::BeginShot(const RaycastHit& hit, ShotSparks sparks) {
-  const float now = engine().time().time();
+  const double now = engine().time().timeAsDouble();
   if (!(now - lastFired > 1.0f / fireRate)) return false;  // within the cool-down: the release is spent
   lastFired = now;
   strikeZone_ = nullptr;

@@ -108,7 +108,7 @@ class WeaponBasic : public Component {
   bool isReloading = false;
   bool isInspecting = false;
   bool isRunning = false;
-  float lastFired = -1000;  // game time of the last shot; long ago for a weapon that has not fired
+  double lastFired = -1000;  // game time of the last shot (a double: hours in, a float steps in milliseconds)
   bool isAiming = false;
   bool isWalking = false;
   int32_t randomMuzzleflashValue = 0;
