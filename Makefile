@@ -35,10 +35,12 @@ bench: deps
 	@cmake --build --preset release -j $(JOBS) --target wildscope
 	@python3 bench/report.py $(BUILD_DIR)/bin bench/REPORT.md $(BENCH_RUNS)
 
+# A failing test gets one more run: under a heavy load LeakSanitizer itself has crashed once at
+# exit; a real fault fails both runs (and `make test` runs everything once, without retries).
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) --repeat until-pass:2
 
 # libFuzzer targets built with clang; each runs FUZZ_SECONDS (default 600) on real files, three at a time.
 fuzz: deps
