@@ -5,25 +5,15 @@
 
 #include <memory>
 
-#include "core/EventCenter.h"
-#include "core/GameManager.h"
-#include "core/HuntMode.h"
-#include "app/GameSetup.h"
-#include "platform/setup/PlatformSetup.h"
-#include "core/GameTables.h"
-#include "core/SaveManager.h"
+#include "ShippedGround.h"
 #include "hunt/AINPC.h"
-#include "hunt/HuntComponents.h"
 #include "hunt/NavSampling.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/WaveManager.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
-#include "platform/scene/SceneManager.h"
 
 namespace {
 
@@ -32,24 +22,13 @@ using namespace ws;
 constexpr float kDt = 1.0f / 60.0f;
 
 struct Hunt {
-  std::unique_ptr<Engine> engine;
+  bench::ShippedGround ground;
+  Engine* engine = ground.engine.get();
   WaveManager* waves = nullptr;
 
-  Hunt(int profileLevel, float areaRange, const char* scene = "Scene_1", int herd = 0, bool realistic = false) {
-    Log::setLevel("error");
-    EventCenter::Clear();
-    engine = std::make_unique<Engine>();
-    GameSetup::declareSettings(*engine);
-    engine->settings().set(HuntMode::kKey, realistic ? HuntMode::kRealistic : HuntMode::kClassic);
-    engine->settings().set("dataDir", (std::filesystem::temp_directory_path() / "wildscope-bench-hunt").string());
-    PlatformSetup::startSystems(*engine);
-    GameSetup::registerAllComponents(*engine);
-    if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
-    GameTables::Create();
-    engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
-    SaveManager::Get()->PlayerInfo.Level = profileLevel;
-    GameManager::Get()->level = 100;
-    engine->scenes().loadScene(scene);
+  Hunt(int profileLevel, float areaRange, const char* scene = "Scene_1", int herd = 0, bool realistic = false)
+      : ground("wildscope-bench-hunt", realistic) {
+    ground.load(scene, profileLevel);
     if (areaRange > 0)
       for (NpcPoint* p : engine->findObjectsOfType<NpcPoint>()) p->randomRange = areaRange;
     if (herd > 0) growHerd(herd);
@@ -81,11 +60,6 @@ struct Hunt {
       go->setActive(true);
       w->NpcList.push_back(animal);
     }
-  }
-  ~Hunt() {
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
   }
   int animals() const { return static_cast<int>(waves->NpcList.size()); }
 };

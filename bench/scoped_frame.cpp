@@ -5,21 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <memory>
+#include <algorithm>
 
-#include "app/GameSetup.h"
-#include "core/EventCenter.h"
-#include "core/GameManager.h"
-#include "core/GameTables.h"
-#include "core/SaveManager.h"
-#include "hunt/HuntComponents.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
+#include "ShippedGround.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/setup/PlatformSetup.h"
 
 namespace {
 
@@ -28,37 +19,21 @@ using namespace ws;
 constexpr float kDt = 1.0f / 60.0f;
 
 struct ScopedHunt {
-  std::unique_ptr<Engine> engine;
+  bench::ShippedGround ground{"wildscope-bench-scoped"};
+  Engine* engine = ground.engine.get();
   bool drawing = false;
 
   explicit ScopedHunt(const char* scene) {
-    Log::setLevel("error");
-    EventCenter::Clear();
-    engine = std::make_unique<Engine>();
-    GameSetup::declareSettings(*engine);
-    engine->settings().set("dataDir", (std::filesystem::temp_directory_path() / "wildscope-bench-scoped").string());
-    PlatformSetup::startSystems(*engine);
     RenderConfig config;
     config.mode = DisplayMode::Offscreen;
     config.width = 1280;
     config.height = 720;
     config.vsync = false;
     drawing = engine->system<RenderSystem>().open(config) == DisplayMode::Offscreen;
-    GameSetup::registerAllComponents(*engine);
-    if (!engine->registry().find("AINPC")) registerHuntComponents(engine->registry());
-    GameTables::Create();
-    engine->scenes().registerFolder(Paths::assetsDir() / "Scenes");
-    SaveManager::Get()->PlayerInfo.Level = 100;
-    GameManager::Get()->level = 100;
-    engine->scenes().loadScene(scene);
+    ground.load(scene, 100);
     // Animals out and walking, the view narrowed to the scope's.
     for (int i = 0; i < 120; ++i) step();
     glFinish();
-  }
-  ~ScopedHunt() {
-    engine.reset();
-    EventCenter::Clear();
-    GameTables::Clear();
   }
   // The starting rifle's scope (its aimFOV in Weapons/1001.json): the world seen through it is
   // what a scoped frame draws.
