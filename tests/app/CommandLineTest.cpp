@@ -22,6 +22,7 @@
 #include "core/StringEncryption.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
+#include "SourceTree.h"
 
 namespace ws::test {
 
@@ -49,7 +50,7 @@ class CommandLineTest : public testing::Test {
 };
 
 TEST_F(CommandLineTest, TheHelpNamesEveryCommandAndOptionOfTheReadme) {
-  const auto readme = Files::readText(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "README.md");
+  const auto readme = Files::readText(ws::test::sourceTree() / "README.md");
   ASSERT_TRUE(readme);
   const size_t from = readme->find("## Command line");
   ASSERT_NE(from, std::string::npos);

@@ -32,10 +32,11 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "SourceTree.h"
 
 namespace ws::test {
 
-inline std::filesystem::path huntFixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+inline std::filesystem::path huntFixtures() { return ws::test::sourceTree() / "tests/hunt/fixtures"; }
 
 inline float flatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 

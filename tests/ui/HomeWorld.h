@@ -23,10 +23,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/home/Home.h"
+#include "SourceTree.h"
 
 namespace ws::test {
 
-inline std::filesystem::path homeFixtures() { return std::filesystem::path(__FILE__).parent_path() / "HomeFixtures"; }
+inline std::filesystem::path homeFixtures() { return ws::test::sourceTree() / "tests/ui/HomeFixtures"; }
 
 class HomeWorld : public GameWorld {
  protected:
