@@ -338,7 +338,7 @@ def fish_clips():
 def zone(name, kind, bone, pos, collider, rot=(0, 0, 0)):
     return bone, {"name": name + "Zone", "layer": 8, "active": False, "position": [r(x) for x in pos],
                   "rotation": [r(x, 1) for x in rot],
-                  "components": [dict(collider, isTrigger=True), {"type": "HitZone", "zone": kind}]}
+                  "components": [dict(collider, isTrigger=True, queryOnly=True), {"type": "HitZone", "zone": kind}]}
 
 def zbox(x, y, z): return {"type": "BoxCollider", "size": [r(x), r(y), r(z)]}
 def zcap(rad, h): return {"type": "CapsuleCollider", "radius": r(rad), "height": r(h), "direction": 1}

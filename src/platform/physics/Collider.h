@@ -26,6 +26,10 @@ using ShapeKey = std::array<float, 8>;
 class Collider : public Component {
  public:
   bool isTrigger = false;  // reports overlaps instead of colliding
+  // A trigger that only ray and shape queries seeing triggers look for (a target's parts): it
+  // touches nothing in the world's steps, and its place is brought up to date for such a query
+  // rather than at every step, so a crowd of moving ones costs little until asked about.
+  bool queryOnly = false;
   Vec3 center{0};          // centre of the shape in the object's local space
 
   Collider();

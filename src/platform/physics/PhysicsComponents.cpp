@@ -13,7 +13,7 @@ namespace {
 template <class T>
 ComponentTypeBuilder<T> addCollider(ComponentRegistry& registry, const std::string& name) {
   auto type = registry.add<T>(name);
-  type.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+  type.field("isTrigger", &Collider::isTrigger).field("queryOnly", &Collider::queryOnly).field("center", &Collider::center);
   return type;
 }
 }  // namespace

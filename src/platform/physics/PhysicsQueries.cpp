@@ -183,7 +183,7 @@ int PhysicsWorld::raycastNonAlloc(Vec3 origin, Vec3 direction, std::span<Raycast
   const float dirLength = glm::length(direction);
   if (results.empty() || !finite(origin) || !finite(direction) || dirLength < math::kEpsilon || !(maxDistance > 0))
     return 0;
-  syncIfStale();
+  syncForQuery(triggers);
   const Vec3 dir = direction / dirLength;
   const float length = castLength(origin, maxDistance);
   if (length <= 0) return 0;
@@ -205,7 +205,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, La
                                                    QueryTriggerInteraction triggers) {
   std::vector<Collider*> out;
   if (!(radius >= 0) || !std::isfinite(radius) || !finite(center)) return out;
-  syncIfStale();
+  syncForQuery(triggers);
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -218,7 +218,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, La
 int PhysicsWorld::overlapSphereNonAlloc(Vec3 center, float radius, std::span<Collider*> results, LayerMask layerMask,
                                         QueryTriggerInteraction triggers) {
   if (results.empty() || !(radius >= 0) || !std::isfinite(radius) || !finite(center)) return 0;
-  syncIfStale();
+  syncForQuery(triggers);
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -241,7 +241,7 @@ int PhysicsWorld::sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, 
   const float dirLength = glm::length(direction);
   if (results.empty() || !finite(origin) || !finite(direction) || dirLength < math::kEpsilon || !(maxDistance > 0))
     return 0;
-  syncIfStale();
+  syncForQuery(triggers);
   const Vec3 dir = direction / dirLength;
   const float length = castLength(origin, maxDistance);
   if (length <= 0) return 0;

@@ -190,7 +190,9 @@ void PhysicsWorld::placeOwnObject(Collider& c) {
   object->setInterpolationWorldTransform(object->getWorldTransform());
   object->forceActivationState(follows ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   c.placedLayer_ = c.gameObject().layer();
-  world_->addCollisionObject(object.get(), filterGroup(c.placedLayer_), filterMask(c.placedLayer_));
+  // A query-only trigger meets nothing in the world's own steps: only queries find it.
+  const bool queried = c.queryOnly && c.isTrigger;
+  world_->addCollisionObject(object.get(), filterGroup(c.placedLayer_), queried ? 0 : filterMask(c.placedLayer_));
   c.object_ = std::move(object);
 }
 
@@ -235,7 +237,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
   c.object_->setWorldTransform(pose);
   c.object_->setInterpolationWorldTransform(pose);
   world_->updateSingleAabb(c.object_.get());
-  if (c.body_) return;
+  if (c.body_ || (c.queryOnly && c.isTrigger)) return;
   // What rested on it, or what it now moves into, must notice.
   Vec3 lo, hi;
   c.worldBounds(lo, hi);
@@ -464,27 +466,45 @@ void PhysicsWorld::refilterAll() {
 }
 
 void PhysicsWorld::syncTransforms() {
+  syncStepped();
+  syncQueryOnly();
+}
+
+void PhysicsWorld::syncQueryOnly() {
+  for (Collider* c : colliders_)
+    if (c->queryOnly && c->isTrigger) syncCollider(*c);
+  queriedFrame_ = engine_.time().frameCount();
+}
+
+void PhysicsWorld::syncStepped() {
   if (filtersDirty_) refilterAll();
   for (Collider* c : colliders_)
     if (c->isTrigger != c->placedTrigger_) structureDirty_ = true;
   if (structureDirty_) resolveAttachments();
-  for (Collider* c : colliders_) syncCollider(*c);
+  for (Collider* c : colliders_)
+    if (!c->queryOnly || !c->isTrigger) syncCollider(*c);
   for (Rigidbody* b : bodies_) syncBody(*b);
   syncedFrame_ = engine_.time().frameCount();
 }
 
+void PhysicsWorld::syncForQuery(QueryTriggerInteraction triggers) {
+  syncIfStale();
+  if (seesTriggers(triggers) && queriedFrame_ != engine_.time().frameCount()) syncQueryOnly();
+}
+
 void PhysicsWorld::syncIfStale() {
-  if (structureDirty_ || filtersDirty_ || syncedFrame_ != engine_.time().frameCount()) syncTransforms();
+  if (structureDirty_ || filtersDirty_ || syncedFrame_ != engine_.time().frameCount()) syncStepped();
 }
 
 void PhysicsWorld::physicsStep(float dt) {
-  syncTransforms();
+  syncStepped();
   world_->stepSimulation(dt, 0, dt);
   for (Rigidbody* b : bodies_) writeBack(*b);
   contacts_->collect(*dispatcher_);
   contacts_->deliver();
   // Hooks and later code of this frame may move things: the next query looks again.
   syncedFrame_ = -1;
+  queriedFrame_ = -1;
 }
 
 Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childIndex) const {

@@ -58,7 +58,10 @@ class PhysicsWorld : public EngineSystem {
   // Brings the Bullet world in line with every transform and field now.
   void syncTransforms();
   // Makes the next query do that first, even within this frame.
-  void markStale() { syncedFrame_ = -1; }
+  void markStale() {
+    syncedFrame_ = -1;
+    queriedFrame_ = -1;
+  }
 
   // The nearest hit along the ray within `maxDistance` (infinity: no limit).
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
@@ -120,6 +123,11 @@ class PhysicsWorld : public EngineSystem {
   void teleport(Rigidbody& b);
 
   void syncIfStale();
+  // Everything the world's steps need: all but the query-only colliders; and those.
+  void syncStepped();
+  void syncQueryOnly();
+  // syncIfStale, and for a query that sees triggers the query-only colliders too.
+  void syncForQuery(QueryTriggerInteraction triggers);
   void resolveAttachments();
   Rigidbody* bodyFor(const Collider& c) const;
   void attach(Collider& c, Rigidbody* body);
@@ -167,6 +175,7 @@ class PhysicsWorld : public EngineSystem {
   bool structureDirty_ = false;
   bool filtersDirty_ = false;
   int64_t syncedFrame_ = -1;
+  int64_t queriedFrame_ = -1;  // when the query-only colliders were last brought up to date
 };
 
 }  // namespace ws

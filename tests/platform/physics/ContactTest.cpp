@@ -193,6 +193,36 @@ TEST_F(Triggers, ABodyFallingThroughAZoneEntersAndLeavesItOnce) {
   EXPECT_NEAR(rb->position().y, 0.25f, 0.02f) << "the zone did not stop it";
 }
 
+// The parts of a target that only shots ask about: nothing in the world's steps meets them,
+// and a query that sees triggers finds them where they are now, however they were moved.
+TEST_F(Triggers, AQueryOnlyZoneTouchesNothingYetQueriesFindItWhereItNowIs) {
+  GameObject* go = object("Zone", {0, 4, 0});
+  go->setActive(false);
+  auto* zone = go->addComponent<BoxCollider>();
+  zone->size = {4, 1, 4};
+  zone->isTrigger = true;
+  zone->queryOnly = true;
+  go->addComponent<ContactLog>();
+  go->setActive(true);
+  Rigidbody* rb = fallingBall("Ball", {0, 7, 0}, 0.25f);
+  frames(100);
+  EXPECT_TRUE(log(zone).hooks().empty());
+  ASSERT_FALSE(log(rb).hooks().empty());
+  EXPECT_EQ(log(rb).hooks().front(), "enter") << "the ball only ever met the ground";
+
+  go->transform().setPosition({10, 4, 0});
+  auto seen = physics.raycast({10, 10, 0}, {0, -1, 0}, 100, kAllLayers, QueryTriggerInteraction::Collide);
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->collider, zone);
+  EXPECT_NEAR(seen->point.y, 4.5f, 1e-3f);
+  auto past = physics.raycast({10, 10, 0}, {0, -1, 0}, 100, kAllLayers, QueryTriggerInteraction::Ignore);
+  ASSERT_TRUE(past.has_value());
+  EXPECT_EQ(past->collider, ground);
+  auto old = physics.raycast({1.5f, 10, 0}, {0, -1, 0}, 100, kAllLayers, QueryTriggerInteraction::Collide);
+  ASSERT_TRUE(old.has_value());
+  EXPECT_NE(old->collider, zone) << "nothing is left where it was";
+}
+
 TEST_F(Triggers, AZoneNoticesAKinematicBodyButNotAStaticCollider) {
   BoxCollider* zone = box("Zone", {0, 5, 0}, {2, 2, 2});
   zone->isTrigger = true;
