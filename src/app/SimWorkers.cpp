@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/QuitSignal.h"
+#include "app/SharedCounter.h"
 #include "platform/core/ContentError.h"
 
 namespace ws {
@@ -53,8 +54,10 @@ struct Worker {
 
 }  // namespace
 
-void SimWorkers::work(const std::vector<HuntSpec>& hunts, int first, int jobs, int fd) {
-  for (size_t i = static_cast<size_t>(first); i < hunts.size() && !QuitSignal::received(); i += static_cast<size_t>(jobs)) {
+void SimWorkers::work(const std::vector<HuntSpec>& hunts, SharedCounter& queue, int fd) {
+  while (!QuitSignal::received()) {
+    const size_t i = queue.takeNext();
+    if (i >= hunts.size()) break;
     HuntResult r = SimHunt::run(hunts[i]);
     if (!writeAll(fd, r.toLine() + "\n")) return;
   }
@@ -72,6 +75,13 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
+  std::optional<SharedCounter> queue;
+  try {
+    queue.emplace();
+  } catch (const std::exception& e) {
+    out.problem = e.what();
+    return out;
+  }
   std::vector<Worker> workers;
   for (int w = 0; w < jobs; ++w) {
     int pipeFds[2];
@@ -86,7 +96,7 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
       // A worker never returns into the parent's code: whatever stops it ends its process.
       int status = 0;
       try {
-        work(hunts, w, jobs, pipeFds[1]);
+        work(hunts, *queue, pipeFds[1]);
       } catch (const ContentError& e) {
         writeAll(pipeFds[1], contentLine(e));
         status = 2;

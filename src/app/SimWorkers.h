@@ -1,8 +1,8 @@
 #pragma once
 // Runs hunts on worker processes, one engine at a time in each (the engine has singletons, so
-// a process of its own per worker keeps them apart). Worker w takes hunts w, w + jobs, ...; the
-// results come back keyed by their place, so the run's order never depends on which worker was
-// quicker.
+// a process of its own per worker keeps them apart). Each worker takes the next hunt no other has
+// taken; the results come back keyed by their place, so the run's order never depends on which
+// worker was quicker or which took what.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +11,8 @@
 #include "app/SimHunt.h"
 
 namespace ws {
+
+class SharedCounter;
 
 class SimWorkers {
  public:
@@ -25,7 +27,7 @@ class SimWorkers {
   static Outcome run(const std::vector<HuntSpec>& hunts, int jobs, const std::function<void(int done)>& progress);
 
  private:
-  static void work(const std::vector<HuntSpec>& hunts, int first, int jobs, int fd);
+  static void work(const std::vector<HuntSpec>& hunts, SharedCounter& queue, int fd);
 };
 
 }  // namespace ws
