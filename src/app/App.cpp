@@ -78,6 +78,8 @@ int App::run(int argc, char** argv) {
   simCmd->add_option("--weapon", sim.weapon, "The weapon's ID (default: the starting weapon)")->check(CLI::PositiveNumber);
   simCmd->add_option("--mode", sim.mode, "The hunt mode: classic (default) or realistic")
       ->check(CLI::IsMember({HuntMode::kClassic, HuntMode::kRealistic}));
+  simCmd->add_option("--aim", sim.aim, "Where the bot aims in a Realistic hunt: heart (default) or middle (of the body)")
+      ->check(CLI::IsMember({"heart", "middle"}));
   simCmd->add_option("--skill", sim.skills,
                      "novice, average (default), expert or AIM,REACTION,DECLINE (aim error in degrees, reaction in "
                      "seconds, chance to turn down an offer); repeat it to compare players");

@@ -12,6 +12,7 @@ struct BotSkill {
   float aimErrorDegrees = 0.3f;  // standard deviation of the aim's miss, each way
   float reactionSeconds = 0.45f;  // before it starts on a new target or answers a panel
   float declineChance = 0.25f;    // of turning down each offer
+  bool aimsAtMiddle = false;      // at the middle of the body, as in Classic, rather than the heart
 
   static BotSkill novice();
   static BotSkill average();

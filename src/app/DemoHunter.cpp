@@ -89,8 +89,9 @@ HitZone* aimedZone(const AINPC& animal) {
   return nullptr;
 }
 
-Vec3 aimPoint(const AINPC& animal) {
-  if (HitZone* z = aimedZone(animal)) return z->centre();
+// The heart (or a fish's or bird's body) when it aims at zones, else the middle of the animal's box.
+Vec3 aimPoint(const AINPC& animal, HitZone* zone) {
+  if (zone) return zone->centre();
   if (BoxCollider* box = animal.boxCollider()) {
     Vec3 lo, hi;
     box->worldBounds(lo, hi);
@@ -371,7 +372,7 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
   GameManager* gm = GameManager::Get();
   FpsController* body = gm->fpsController.get();
   Vec3 forward = camera.transform().forward();
-  Vec3 toTarget = aimPoint(target) - camera.transform().position();
+  Vec3 toTarget = aimPoint(target, AimedZone(target)) - camera.transform().position();
   float yawError = wrapDegrees(headingOf(toTarget) + aimMiss_.x - headingOf(forward));
   float pitchError = elevationOf(toTarget) + aimMiss_.y - elevationOf(forward);
 
@@ -427,10 +428,14 @@ AINPC* DemoHunter::NearestAnimal(const Camera& camera) const {
   return best;
 }
 
+HitZone* DemoHunter::AimedZone(const AINPC& target) const {
+  return skill_ && skill_->aimsAtMiddle ? nullptr : aimedZone(target);
+}
+
 bool DemoHunter::AimRayHits(const Camera& camera, const AINPC& target) const {
   // The zone it aims at, not just the animal: near enough on the box can still be a leg.
   // It holds over for the drop and off for the wind as well as the rifle allows.
-  if (HitZone* zone = aimedZone(target)) {
+  if (HitZone* zone = AimedZone(target)) {
     WeaponBasic* weapon = GameManager::Get()->WeaponBasic.get();
     std::optional<RaycastHit> hit = weapon ? weapon->ZoneShot(camera) : std::nullopt;
     return hit && HitZone::Of(*hit) == zone;

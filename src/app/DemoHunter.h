@@ -26,6 +26,7 @@ namespace ws {
 
 class AINPC;
 class Camera;
+class HitZone;
 class Engine;
 class GameObject;
 class Home;
@@ -93,6 +94,8 @@ class DemoHunter {
   void ReactLater();
   bool Takes();
   float AimMiss();
+  // The zone it aims at: none in a Classic hunt or for a skill that aims at the middle.
+  HitZone* AimedZone(const AINPC& target) const;
   bool AimRayHits(const Camera& camera, const AINPC& target) const;
   Vec2 ScreenCentre() const;
 

@@ -107,6 +107,10 @@ std::vector<HuntSpec> SimCommand::plan(std::string* why) const {
         spec.weapon = sim_.weapon;
         spec.realistic = sim_.mode == HuntMode::kRealistic;
         spec.skill = bots[s];
+        if (sim_.aim == "middle") {
+          spec.skill.aimsAtMiddle = true;
+          spec.skill.name += " aiming at the middle";
+        }
         spec.seed = mix(app_.seed ^ mix((static_cast<uint64_t>(s) << 40) ^ (static_cast<uint64_t>(level) << 20) ^
                                         static_cast<uint64_t>(h)));
         if (app_.fixedDt > 0) spec.dt = app_.fixedDt;

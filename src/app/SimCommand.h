@@ -22,6 +22,7 @@ struct SimOptions {
   int goldLevel = 0;
   int weapon = 0;  // 0: the starting weapon
   std::string mode = "classic";  // the hunt mode of every hunt: classic or realistic
+  std::string aim = "heart";      // where a Realistic bot aims: "heart", or "middle" as in Classic
   std::vector<std::string> skills;  // presets or "AIM,REACTION,DECLINE"; none: average
   int jobs = 0;                     // 0: the number of cores
   std::string csv;

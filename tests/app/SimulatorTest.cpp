@@ -140,6 +140,30 @@ TEST_F(SimulatorTest, AHunterWithASteadyHandWaitsUntilItsSightIsOnASmallAnimal) 
   EXPECT_LE(shotsPerKill, 1.5 * hitsPerKill) << rows[1];
 }
 
+TEST_F(SimulatorTest, InARealisticHuntTheHeartPaysMoreThanTheMiddleOfTheBody) {
+  // A steady hunter kills the deer of level 1 with one shot either way; only the one aiming at
+  // the heart earns the clean vital kill's bonus gold.
+  auto goldWon = [&](const std::string& aim) {
+    const std::filesystem::path csv = dir / (aim + ".csv");
+    GameRun r = runGame({"--seed", "3", "sim", "--level", "1", "--hunts", "2", "--jobs", "2", "--skill", "0,0.2,0",
+                         "--mode", "realistic", "--aim", aim, "--csv", csv.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = csvLines(csv);
+    std::vector<std::string> cells;
+    if (rows.size() == 2) {
+      std::istringstream row(rows[1]);
+      for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    }
+    EXPECT_GE(cells.size(), 14u) << aim;
+    if (cells.size() < 14) return 0.0;
+    EXPECT_EQ(cells[5], "1.0000") << aim << " win rate: " << rows[1];
+    return std::stod(cells[11]);
+  };
+  const double heart = goldWon("heart"), middle = goldWon("middle");
+  EXPECT_GT(heart, middle);
+  EXPECT_GT(middle, 0);
+}
+
 TEST_F(SimulatorTest, ADamagedReplayIsRefusedWithItsLineNumber) {
   const std::filesystem::path file = dir / "damaged.replay";
   std::ofstream(file) << "{\"wildscopeReplay\":1,\"seed\":1,\"dt\":0.0166,\"width\":1280,\"height\":720,"
