@@ -1,6 +1,11 @@
 #pragma once
-// A sound in memory: 16-bit samples, interleaved when there are two channels. Loaded from a WAV
-// or OGG file, or found by name in the sound folder ("Sounds/<name>" among the resources).
+// A sound: 16-bit samples, interleaved when there are two channels. Loaded from a WAV or OGG
+// file, or found by name in the sound folder ("Sounds/<name>" among the resources).
+//
+// A clip loaded from a file keeps only what it is (channels, rate, length) and reads its samples
+// again whenever they are asked for: the sound device keeps its own copy of a clip it plays, and
+// the music alone would otherwise be held twice for the whole run. A clip made from samples
+// keeps them.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,16 +33,23 @@ class AudioClip {
   const std::string& resourcePath() const { return resourcePath_; }
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
-  int64_t sampleFrames() const { return static_cast<int64_t>(samples_.size()) / channels_; }
-  float length() const { return static_cast<float>(sampleFrames()) / static_cast<float>(frequency_); }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  int64_t sampleFrames() const { return frames_; }
+  float length() const { return static_cast<float>(frames_) / static_cast<float>(frequency_); }
+  // Every sample (sampleFrames() × channels()); a file's clip reads its file again, so callers
+  // take them once. Throws ContentError naming the file when it can no longer be read.
+  std::vector<int16_t> readSamples() const;
 
  private:
+  struct FileTag {};
+  AudioClip(FileTag, std::filesystem::path file, int channels, int frequency, int64_t frames);
+
   std::string name_;
   std::string resourcePath_;
+  std::filesystem::path file_;  // empty for a clip made from samples
   int channels_;
   int frequency_;
-  std::vector<int16_t> samples_;
+  int64_t frames_ = 0;
+  std::vector<int16_t> samples_;  // only for a clip made from samples
 };
 
 }  // namespace ws

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -228,10 +229,17 @@ unsigned AudioSystem::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
     alDeleteBuffers(1, &it->second.id);  // a clip that went, at the same address
     buffers_.erase(it);
   }
+  std::vector<int16_t> samples;
+  try {
+    samples = clip->readSamples();
+  } catch (const ContentError& e) {
+    logError("Audio: the clip '{}' plays silently: {}", clip->name(), e.what());
+    buffers_[clip.get()] = Buffer{clip, 0};  // said once, not at every play
+    return 0;
+  }
   alGetError();
   ALuint id = 0;
   alGenBuffers(1, &id);
-  const auto& samples = clip->samples();
   alBufferData(id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->frequency());
   if (ALenum err = alGetError(); err != AL_NO_ERROR) {

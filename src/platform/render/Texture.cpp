@@ -46,7 +46,10 @@ std::shared_ptr<Texture> Texture::renderTarget(int width, int height, std::strin
   if (width <= 0 || height <= 0)
     throw std::invalid_argument("render texture \"" + name + "\": size " + std::to_string(width) + " x " +
                                 std::to_string(height) + " is not positive");
-  auto t = fromPixels(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0), std::move(name));
+  std::shared_ptr<Texture> t(new Texture());
+  t->width_ = width;
+  t->height_ = height;
+  t->name_ = std::move(name);
   t->renderTarget_ = true;
   return t;
 }
@@ -61,6 +64,8 @@ Texture::~Texture() {
 }
 
 void Texture::setPixels(std::vector<uint8_t> rgba) {
+  if (renderTarget_)
+    throw std::invalid_argument("texture \"" + name_ + "\": a camera draws this one; it takes no pixels");
   if (rgba.size() != pixels_.size())
     throw std::invalid_argument("texture \"" + name_ + "\": new pixels are " + std::to_string(rgba.size()) +
                                 " bytes, expected " + std::to_string(pixels_.size()));
@@ -81,29 +86,44 @@ uint32_t Texture::glTexture() {
     ctx->track(this);
     dirty_ = true;
   }
-  if (dirty_) {
-    glBindTexture(GL_TEXTURE_2D, glTex_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    dirty_ = false;
-  }
+  if (dirty_) upload();
   return glTex_;
+}
+
+void Texture::upload() {
+  glBindTexture(GL_TEXTURE_2D, glTex_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               renderTarget_ ? nullptr : pixels_.data());
+  dirty_ = false;
+  // A target starts transparent black, as if its camera had not drawn yet.
+  if (renderTarget_) makeFramebuffer();
 }
 
 uint32_t Texture::glFramebuffer() {
   if (!renderTarget_) return 0;
-  uint32_t tex = glTexture();
-  if (!tex) return 0;
+  return glTexture() ? glFbo_ : 0;
+}
+
+void Texture::makeFramebuffer() {
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   if (!glFbo_) {
     glGenRenderbuffers(1, &glDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, glDepth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
     glGenFramebuffers(1, &glFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, glFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glTex_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, glDepth_);
   }
-  return glFbo_;
+  glBindFramebuffer(GL_FRAMEBUFFER, glFbo_);
+  GLfloat clearColour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);  // its camera clears the depth before it draws
+  glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void Texture::forgetGl() {

@@ -1,6 +1,7 @@
 #pragma once
 // A 2D picture: loaded from PNG, made from pixels (font atlases, generated icons) or the target
 // of a camera. Pixels stay on the CPU until a GL context exists; headless mode never uploads.
+// A camera's target has no CPU pixels: it is drawn into on the GL side and read back from there.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,9 +29,10 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
+  // Empty for a render target.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   bool isRenderTarget() const { return renderTarget_; }
-  // Replaces the pixels (same size); uploaded again on next use.
+  // Replaces the pixels (same size); uploaded again on next use. Not for a render target.
   void setPixels(std::vector<uint8_t> rgba);
 
   // GL side, used by the renderer only: the texture name (0 when there is no context).
@@ -41,6 +43,8 @@ class Texture {
 
  private:
   Texture() = default;
+  void upload();
+  void makeFramebuffer();
   int width_ = 0, height_ = 0;
   std::string name_;
   std::vector<uint8_t> pixels_;

@@ -32,9 +32,10 @@ TEST_P(ClipFileTest, ReportsItsNameLengthChannelsAndRate) {
   EXPECT_EQ(clip->channels(), c.channels);
   EXPECT_EQ(clip->frequency(), c.rate);
   EXPECT_NEAR(clip->length(), c.seconds, 1.5f / c.rate);
-  EXPECT_EQ(static_cast<int64_t>(clip->samples().size()), clip->sampleFrames() * c.channels);
+  const std::vector<int16_t> samples = clip->readSamples();
+  EXPECT_EQ(static_cast<int64_t>(samples.size()), clip->sampleFrames() * c.channels);
   int peak = 0;
-  for (int16_t s : clip->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_NEAR(peak / 32767.0, 0.5, 0.05) << "the samples are the tone that was written";
 }
 

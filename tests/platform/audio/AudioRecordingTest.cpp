@@ -43,6 +43,52 @@ TEST_F(RecordingTest, APlayedClipLeavesItsEnergyInTheFile) {
   EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.5f, 0.06f) << "the tone lasts as long as the clip";
 }
 
+// A clip from a file holds no samples of its own: the device reads them from the file when the
+// clip first plays, be it WAV or OGG.
+struct FileClipCase {
+  const char* name;
+  const char* file;
+  int format;
+};
+void PrintTo(const FileClipCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordedFileClipTest : public RecordingTest, public ::testing::WithParamInterface<FileClipCase> {};
+
+TEST_P(RecordedFileClipTest, IsReadFromItsFileWhenItFirstPlays) {
+  const std::filesystem::path file = scratch.path / GetParam().file;
+  writeSound(file, toneSamples(0.5f, 1, 22050), 1, 22050, GetParam().format);
+  auto clip = AudioClip::load(file);
+  startRecording();
+  AudioSource* s = makeSource("Speaker", clip);
+  s->play();
+  SoundData mix = finish({s});
+  EXPECT_GT(mix.peak(), 0.2f);
+  EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.5f, 0.06f) << "the whole clip plays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecordedFileClipTest,
+                         ::testing::Values(FileClipCase{"Wav", "Tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                                           FileClipCase{"OggVorbis", "Tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordingTest, AClipWhoseFileWentAfterLoadingPlaysSilentlyAndSaysSoOnceNamingTheFile) {
+  const std::filesystem::path file = scratch.path / "Gone.wav";
+  writeSound(file, toneSamples(0.2f, 1, 22050), 1, 22050);
+  auto clip = AudioClip::load(file);
+  std::filesystem::remove(file);
+  startRecording();
+  AudioSource* s = makeSource("Speaker", clip);
+  Log::startCapture();
+  s->play();
+  s->play();
+  auto lines = Log::captured();
+  Log::stopCapture();
+  int naming = 0;
+  for (const auto& l : lines) naming += l.find(file.string()) != std::string::npos;
+  EXPECT_EQ(naming, 1);
+  EXPECT_LT(finish({s}).peak(), 1e-4f);
+}
+
 TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {
   startRecording();
   AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.5f));

@@ -62,17 +62,17 @@ struct SoundSetTest : ::testing::Test {
   }
 };
 
-float peakOf(const AudioClip& c) {
+float peakOf(const std::vector<int16_t>& samples) {
   int p = 0;
-  for (int16_t s : c.samples()) p = std::max(p, std::abs(static_cast<int>(s)));
+  for (int16_t s : samples) p = std::max(p, std::abs(static_cast<int>(s)));
   return static_cast<float>(p) / 32768.0f;
 }
 
 // Loudness of frames [from, to) of one channel.
-float rmsOf(const AudioClip& c, int channel, int64_t from, int64_t to) {
+float rmsOf(const std::vector<int16_t>& samples, int channels, int channel, int64_t from, int64_t to) {
   double sum = 0;
   for (int64_t i = from; i < to; ++i) {
-    double v = c.samples()[static_cast<size_t>(i * c.channels() + channel)] / 32768.0;
+    double v = samples[static_cast<size_t>(i * channels + channel)] / 32768.0;
     sum += v * v;
   }
   return to > from ? static_cast<float>(std::sqrt(sum / static_cast<double>(to - from))) : 0;
@@ -88,18 +88,19 @@ TEST_P(EffectClipTest, IsAudibleUnclippedMonoAndOfItsLength) {
   EXPECT_EQ(c->channels(), 1) << "effects are placed in the world, so they are mono";
   EXPECT_GE(c->length(), expected.minSeconds);
   EXPECT_LE(c->length(), expected.maxSeconds);
-  float peak = peakOf(*c);
+  const std::vector<int16_t> samples = c->readSamples();
+  float peak = peakOf(samples);
   EXPECT_GT(peak, 0.5f) << "loud enough to be heard at volume 1";
   EXPECT_LT(peak, 0.999f) << "clipped";
-  EXPECT_LT(std::abs(c->samples().front()), 200) << "starts without a click";
-  EXPECT_LT(std::abs(c->samples().back()), 200) << "ends without a click";
+  EXPECT_LT(std::abs(samples.front()), 200) << "starts without a click";
+  EXPECT_LT(std::abs(samples.back()), 200) << "ends without a click";
   if (expected.loudestBy > 0) {
-    auto loudest = std::max_element(c->samples().begin(), c->samples().end(),
+    auto loudest = std::max_element(samples.begin(), samples.end(),
                                     [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
-    float at = static_cast<float>(loudest - c->samples().begin()) / static_cast<float>(c->frequency());
+    float at = static_cast<float>(loudest - samples.begin()) / static_cast<float>(c->frequency());
     EXPECT_LT(at, expected.loudestBy) << "a struck sound is at its loudest straight away";
     int64_t tenth = c->frequency() / 10;
-    EXPECT_LT(rmsOf(*c, 0, c->sampleFrames() - tenth, c->sampleFrames()), rmsOf(*c, 0, 0, tenth) * 0.25f)
+    EXPECT_LT(rmsOf(samples, 1, 0, c->sampleFrames() - tenth, c->sampleFrames()), rmsOf(samples, 1, 0, 0, tenth) * 0.25f)
         << "and it dies away";
   }
 }
@@ -115,7 +116,8 @@ TEST_P(AmbientLoopTest, LastsTwentyToFortySecondsAndJoinsWithoutASeam) {
   EXPECT_EQ(c->channels(), 2);
   EXPECT_GE(c->length(), 20.0f);
   EXPECT_LE(c->length(), 40.0f);
-  float peak = peakOf(*c);
+  const std::vector<int16_t> samples = c->readSamples();
+  float peak = peakOf(samples);
   EXPECT_GT(peak, 0.3f);
   EXPECT_LT(peak, 0.999f);
   const int64_t n = c->sampleFrames();
@@ -124,15 +126,15 @@ TEST_P(AmbientLoopTest, LastsTwentyToFortySecondsAndJoinsWithoutASeam) {
     // The step from the last sample to the first is no bigger than the loop's ordinary steps.
     std::vector<int> steps;
     for (int64_t i = 1; i < n; ++i)
-      steps.push_back(std::abs(c->samples()[static_cast<size_t>(i * 2 + ch)] - c->samples()[static_cast<size_t>((i - 1) * 2 + ch)]));
+      steps.push_back(std::abs(samples[static_cast<size_t>(i * 2 + ch)] - samples[static_cast<size_t>((i - 1) * 2 + ch)]));
     std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
     int usual = steps[steps.size() * 99 / 100];
-    int seam = std::abs(c->samples()[static_cast<size_t>(ch)] - c->samples()[static_cast<size_t>((n - 1) * 2 + ch)]);
+    int seam = std::abs(samples[static_cast<size_t>(ch)] - samples[static_cast<size_t>((n - 1) * 2 + ch)]);
     EXPECT_LE(seam, usual) << "channel " << ch;
     // And it does not hide the seam by fading out and in.
-    float whole = rmsOf(*c, ch, 0, n);
-    EXPECT_GT(rmsOf(*c, ch, 0, half), whole * 0.3f) << "channel " << ch << " fades in";
-    EXPECT_GT(rmsOf(*c, ch, n - half, n), whole * 0.3f) << "channel " << ch << " fades out";
+    float whole = rmsOf(samples, 2, ch, 0, n);
+    EXPECT_GT(rmsOf(samples, 2, ch, 0, half), whole * 0.3f) << "channel " << ch << " fades in";
+    EXPECT_GT(rmsOf(samples, 2, ch, n - half, n), whole * 0.3f) << "channel " << ch << " fades out";
   }
 }
 
@@ -148,7 +150,7 @@ TEST_F(SoundSetTest, VariantsAreDifferentSounds) {
       for (size_t j = i + 1; j < group.size(); ++j) {
         auto a = clip(group[i]), b = clip(group[j]);
         ASSERT_TRUE(a && b);
-        EXPECT_NE(a->samples(), b->samples()) << group[i] << " and " << group[j] << " are the same sound";
+        EXPECT_NE(a->readSamples(), b->readSamples()) << group[i] << " and " << group[j] << " are the same sound";
       }
   }
 }
