@@ -104,8 +104,6 @@ int PlayCommand::run() {
 
 int PlayCommand::runWindow(Engine& engine) {
   startup_.mark("window open");
-  engine.system<AudioSystem>().open(AudioConfig{AudioOutput::Device, "", ""});
-  startup_.mark("sound open");
   if (!startRecording(engine, app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo)) return 1;
   engine.scenes().loadScene("StartScene");
   startup_.mark("start scene asked for");
@@ -121,6 +119,9 @@ int PlayCommand::runWindow(Engine& engine) {
     beforeRecordedStep(frame, dt);
     engine.step(dt);
     startup_.afterFrame(engine);
+    // The start screen's first frame plays nothing: the sound device, slow to open on some
+    // desktops, comes after it.
+    if (frame == 0) openSound(engine);
     if (engine.quitRequested() || QuitSignal::received()) break;
     clock.pace(engine.time().targetFrameRate());
     if (app_.fixedDt > 0) clock.tick();
@@ -131,6 +132,11 @@ int PlayCommand::runWindow(Engine& engine) {
   engine.system<AudioSystem>().close();
   if (play_.autoplay) std::cout << hunter.summary() << std::endl;
   return 0;
+}
+
+void PlayCommand::openSound(Engine& engine) {
+  engine.system<AudioSystem>().open(AudioConfig{AudioOutput::Device, "", ""});
+  startup_.mark("sound open");
 }
 
 std::filesystem::path PlayCommand::demoFolder() const {

@@ -41,6 +41,8 @@ class PlayCommand {
 
  private:
   int runWindow(Engine& engine);
+  // Opens the sound device (after the first frame in a window).
+  void openSound(Engine& engine);
   int runDemo(Engine& engine, DisplayMode mode);
   int runReplay();
   std::filesystem::path demoFolder() const;

@@ -3,6 +3,7 @@
 
 #include "HomeWorld.h"
 #include "core/LevelSceneRule.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/home/StartScene.h"
@@ -45,6 +46,14 @@ TEST_F(StartSceneTest, TapsBeforeThePromptDoNothingAndTheFirstTapAfterItShowsHom
   EXPECT_TRUE(home->gameObject().activeInHierarchy());
   EXPECT_EQ(engine->findObjectOfType<StartScene>(), nullptr) << "the start scene stayed";
   EXPECT_NE(engine->find("Backdrop Scene_1"), nullptr);
+}
+
+// In a window the sound device is opened after the start screen's first frame: a sound begun
+// in that frame would stay silent.
+TEST_F(StartSceneTest, TheFirstFramePlaysNoSound) {
+  ASSERT_NE(open(), nullptr);
+  for (const AudioSource* source : engine->findObjectsOfType<AudioSource>())
+    EXPECT_FALSE(source->isPlaying()) << source->gameObject().name() << " plays in the first frame";
 }
 
 TEST_F(StartSceneTest, TheCounterStartsOnlyOnceTheHomeSceneIsNearlyLoaded) {

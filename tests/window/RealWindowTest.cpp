@@ -82,7 +82,7 @@ class RealWindowTest : public testing::Test {
   void launch() {
     started = Clock::now();
     game = std::make_unique<GameProcess>(
-        std::vector<std::string>{"--data-dir", dataDir.string(), "--log-level", "info", "play"},
+        std::vector<std::string>{"--data-dir", dataDir.string(), "--log-level", "debug", "play"},
         std::vector<std::string>{"DISPLAY=" + display->name(), "ALSOFT_DRIVERS=null", "SDL_AUDIODRIVER=dummy"});
     window = display->findWindow("Wildscope", 30);
     ASSERT_NE(window, 0u) << "no game window appeared\n" << game->output();
@@ -168,9 +168,25 @@ class RealWindowTest : public testing::Test {
   Clock::time_point started;
 };
 
+namespace {
+
+// The start screen is drawn before the sound device opens and the home scene loads behind it.
+void expectStartInOrder(const std::string& out) {
+  size_t from = 0;
+  for (const char* phase : {"window open", "start scene asked for", "first frame drawn", "sound open",
+                            "home scene loaded behind the start screen", "start prompt shown"}) {
+    const size_t at = out.find(std::string("start-up: ") + phase + " at ", from);
+    ASSERT_NE(at, std::string::npos) << "no line, or out of order, for \"" << phase << "\" in\n" << out;
+    from = at;
+  }
+}
+
+}  // namespace
+
 TEST_F(RealWindowTest, ANewPlayerClicksFromTheStartScreenToAResultAndHomeAndTheProgressIsKept) {
   launch();
   throughTheStartScreen();
+  expectStartInOrder(game->output());
   startTheLevel();
   huntUntilTheResult();
   double toResult = secondsSinceLaunch();

@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <stdexcept>
+#include <utility>
 
 namespace ws {
 
@@ -25,31 +26,44 @@ uint32_t compile(const std::string& name, GLenum kind, const char* source) {
 }
 }  // namespace
 
-GlShader::GlShader(const std::string& name, const char* vertexSource, const char* fragmentSource) : name_(name) {
-  uint32_t vs = compile(name, GL_VERTEX_SHADER, vertexSource);
-  uint32_t fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
+GlShader::GlShader(std::string name, const char* vertexSource, const char* fragmentSource)
+    : name_(std::move(name)), vertexSource_(vertexSource), fragmentSource_(fragmentSource) {}
+
+void GlShader::build() {
+  if (program_) return;
+  uint32_t vs = compile(name_, GL_VERTEX_SHADER, vertexSource_);
+  uint32_t fs = 0;
+  try {
+    fs = compile(name_, GL_FRAGMENT_SHADER, fragmentSource_);
+  } catch (...) {
+    glDeleteShader(vs);
+    throw;
+  }
+  uint32_t program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
     char log[2048];
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    glDeleteProgram(program_);
-    program_ = 0;
-    throw std::runtime_error("shader " + name + " does not link: " + log);
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
+    throw std::runtime_error("shader " + name_ + " does not link: " + log);
   }
+  program_ = program;
 }
 
 GlShader::~GlShader() {
   if (program_) glDeleteProgram(program_);
 }
 
-void GlShader::use() const { glUseProgram(program_); }
+void GlShader::use() {
+  build();
+  glUseProgram(program_);
+}
 
 int GlShader::uniform(const char* name) {
   auto it = uniforms_.find(name);

@@ -10,6 +10,7 @@
 namespace ws {
 
 OverlayRenderer::OverlayRenderer() : shader_("overlay", ShaderSources::overlayVertex, ShaderSources::overlayFragment) {
+  shader_.build();
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -40,7 +41,16 @@ OverlayRenderer::~OverlayRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void OverlayRenderer::draw(const OverlayList& quads, int width, int height) {
+void OverlayRenderer::draw(const OverlayList& quads, int width, int height) { drawQuads(quads, width, height, true); }
+
+void OverlayRenderer::copy(const std::shared_ptr<Texture>& picture, int width, int height) {
+  OverlayList whole(1);
+  whole[0].max = Vec2(width, height);
+  whole[0].texture = picture;
+  drawQuads(whole, width, height, false);
+}
+
+void OverlayRenderer::drawQuads(const OverlayList& quads, int width, int height, bool blend) {
   drawCalls_ = 0;
   if (quads.empty() || width <= 0 || height <= 0) return;
   vertices_.clear();
@@ -75,8 +85,12 @@ void OverlayRenderer::draw(const OverlayList& quads, int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),

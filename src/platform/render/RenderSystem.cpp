@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -46,6 +47,9 @@ DisplayMode RenderSystem::open(const RenderConfig& config) {
   return mode_;
 }
 
+// The interface's program is built with the window; the world's programs only once a frame
+// draws any of the world (or from the second frame on), so a first frame of the interface alone,
+// the start screen, goes without their cost.
 bool RenderSystem::startGl() {
   try {
     scene_ = std::make_unique<SceneRenderer>();
@@ -57,6 +61,30 @@ bool RenderSystem::startGl() {
     overlay_.reset();
     return false;
   }
+}
+
+bool RenderSystem::worldDrawnNow(const std::vector<Camera*>& cameras) const {
+  if (framesDrawn_ > 0 || !renderers_.empty() || !particles_.empty() || !trails_.empty() || !sprites_.empty())
+    return true;
+  return std::any_of(cameras.begin(), cameras.end(),
+                     [](const Camera* c) { return c->clearFlags == CameraClearFlags::Skybox; });
+}
+
+// Builds the world's programs when they are wanted and missing; when one does not build, the
+// game goes on without pictures, as it does when the renderer cannot start at all.
+bool RenderSystem::readyToDraw(bool worldDrawn) {
+  if (!worldDrawn || scene_->shadersBuilt()) return true;
+  const auto began = std::chrono::steady_clock::now();
+  try {
+    scene_->buildShaders();
+  } catch (const std::exception& e) {
+    logWarning("render: the renderer cannot start ({}); running headless", e.what());
+    close();
+    return false;
+  }
+  Log::logger()->debug("render: the world's shaders built in {:.1f} ms",
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+  return true;
 }
 
 void RenderSystem::close() {
@@ -204,9 +232,10 @@ void RenderSystem::drawCamera(Camera& camera) {
 
 void RenderSystem::renderFrame() {
   if (!hasGl()) return;
+  std::vector<Camera*> order = camerasByDepth();
+  if (!readyToDraw(worldDrawnNow(order))) return;
   ensureFrameTarget();
   drawCalls_ = 0;
-  std::vector<Camera*> order = camerasByDepth();
   for (Camera* c : order)
     if (c->targetTexture) drawCamera(*c);
   glBindFramebuffer(GL_FRAMEBUFFER, frame_->glFramebuffer());
@@ -224,9 +253,8 @@ void RenderSystem::renderFrame() {
   overlay_->draw(quads_, width(), height());
   drawCalls_ += overlay_->drawCalls();
   if (window_->mode() == DisplayMode::Window) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->glFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    overlay_->copy(frame_, width(), height());
     window_->swap();
   }
   frames_.endFrame();
@@ -236,7 +264,7 @@ void RenderSystem::renderFrame() {
 }
 
 void RenderSystem::renderCameraNow(Camera& camera) {
-  if (!hasGl()) return;
+  if (!hasGl() || !readyToDraw(true)) return;
   ensureFrameTarget();
   drawCamera(camera);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

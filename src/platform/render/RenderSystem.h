@@ -115,6 +115,8 @@ class RenderSystem : public EngineSystem {
     OverlaySource fn;
   };
   bool startGl();
+  bool worldDrawnNow(const std::vector<Camera*>& cameras) const;
+  bool readyToDraw(bool worldDrawn);
   void handleWindowEvents();
   void setPaused(bool focused, bool minimised);
   void ensureFrameTarget();

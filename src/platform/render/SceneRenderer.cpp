@@ -98,6 +98,12 @@ GpuMesh* SceneRenderer::gpuMesh(const std::shared_ptr<const MeshData>& data) {
   return c.gpu.get();
 }
 
+void SceneRenderer::buildShaders() {
+  meshShader_.build();
+  skyShader_.build();
+  effectShader_.build();
+}
+
 void SceneRenderer::releaseUnusedMeshes() {
   std::erase_if(meshes_, [](const auto& entry) { return entry.second.data.expired(); });
 }

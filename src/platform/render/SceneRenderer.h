@@ -21,6 +21,10 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // Builds the programs of the world's drawing now (otherwise each is built when first drawn
+  // with); throws std::runtime_error when one does not build.
+  void buildShaders();
+  bool shadersBuilt() const { return meshShader_.built() && skyShader_.built() && effectShader_.built(); }
   void draw(const Camera& camera, const SceneView& view);
   // Draw calls of the last draw(), for the benchmark's report.
   int drawCalls() const { return drawCalls_; }

@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OverlayRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
@@ -216,11 +218,35 @@ TEST_F(OffscreenTest, ARotatedQuadFillsItsCornersNotItsBoundingBox) {
   expectColor(img.at(45, 25), {0, 0, 0}, "a corner of its bounding box");
 }
 
+// A window shows the frame through this copy: every pixel as drawn, see-through ones too, with
+// nothing of what the screen held before showing through and nothing shifted or blurred.
+TEST_F(OffscreenTest, TheFrameIsCopiedToTheScreenPixelForPixel) {
+  std::vector<uint8_t> drawn(static_cast<size_t>(kWidth) * kHeight * 4);
+  for (size_t i = 0; i < drawn.size(); ++i) drawn[i] = static_cast<uint8_t>((i * 37 + i / 640) % 251);
+  std::vector<uint8_t> drawnRgb;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    if (i % 4 != 3) drawnRgb.push_back(drawn[i]);
+  auto frame = Texture::renderTarget(kWidth, kHeight, "frame");
+  auto screen = Texture::renderTarget(kWidth, kHeight, "screen");
+  OverlayRenderer overlay;
+  glBindFramebuffer(GL_FRAMEBUFFER, frame->glFramebuffer());
+  overlay.copy(Texture::fromPixels(kWidth, kHeight, drawn, "drawn"), kWidth, kHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, screen->glFramebuffer());
+  glClearColor(0.8f, 0.1f, 0.5f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  overlay.copy(frame, kWidth, kHeight);
+  const RgbImage inFrame = rs.readTexture(*frame), shown = rs.readTexture(*screen);
+  ASSERT_EQ(shown.width, kWidth);
+  EXPECT_EQ(inFrame.rgb, drawnRgb) << "a picture copied into a frame";
+  EXPECT_EQ(shown.rgb, inFrame.rgb) << "the frame copied to the screen";
+}
+
 struct FogCase {
   bool fog;
   float density;
   bool fogged;
 };
+
 
 class FogTest : public OffscreenTest, public ::testing::WithParamInterface<FogCase> {};
 
