@@ -269,14 +269,13 @@ float Animator::stateLength(const AnimatorState& s) const { return s.blendTree ?
 
 float Animator::treeLength(const BlendTree& tree) const {
   // A blend plays all its clips in step, over the weighted mean of their lengths.
-  std::vector<float> w;
-  tree.weights(static_cast<float>(values_[tree.parameter]), w);
+  const BlendMix m = tree.mix(static_cast<float>(values_[tree.parameter]));
   float length = 0;
-  for (size_t i = 0; i < w.size(); ++i) {
-    if (w[i] <= 0) continue;
-    const BlendChild& child = tree.children[i];
+  for (int k = 0; k < m.count; ++k) {
+    if (m.weight[k] <= 0) continue;
+    const BlendChild& child = tree.children[m.child[k]];
     float childLength = child.tree ? treeLength(*child.tree) : bound_->clips[child.clip].length;
-    length += w[i] * (childLength > 0 ? childLength : 1.0f);
+    length += m.weight[k] * (childLength > 0 ? childLength : 1.0f);
   }
   return length > 0 ? length : 1.0f;
 }
@@ -421,17 +420,16 @@ void Animator::addState(int layer, int state, double time, float weight) {
 }
 
 void Animator::addTree(const BlendTree& tree, double time, bool loop, float weight) {
-  std::vector<float> w;
-  tree.weights(static_cast<float>(values_[tree.parameter]), w);
-  for (size_t i = 0; i < w.size(); ++i) {
-    if (w[i] <= 0) continue;
-    const BlendChild& child = tree.children[i];
+  const BlendMix m = tree.mix(static_cast<float>(values_[tree.parameter]));
+  for (int k = 0; k < m.count; ++k) {
+    if (m.weight[k] <= 0) continue;
+    const BlendChild& child = tree.children[m.child[k]];
     if (child.tree) {
-      addTree(*child.tree, time, loop, weight * w[i]);
+      addTree(*child.tree, time, loop, weight * m.weight[k]);
       continue;
     }
     const AnimationClip& clip = bound_->clips[child.clip];
-    pose_.addClip(clip, child.clip, clip.clipTime(time, loop), weight * w[i]);
+    pose_.addClip(clip, child.clip, clip.clipTime(time, loop), weight * m.weight[k]);
   }
 }
 

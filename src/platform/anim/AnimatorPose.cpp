@@ -27,31 +27,50 @@ void AnimatorPose::bind(const AnimatorController& c, Transform& root) {
   targets_ = std::move(targets);
   channels_ = std::move(channels);
   trackChannels_ = std::move(trackChannels);
+  parts_.assign(targets_.size(), nullptr);
+  standing_.assign(channels_.size(), {});
   layerPose_.assign(channels_.size(), {});
   finalPose_.assign(channels_.size(), {});
 }
 
 void AnimatorPose::clear() {
   targets_.clear();
+  parts_.clear();
+  standing_.clear();
   channels_.clear();
   trackChannels_.clear();
   layerPose_.clear();
   finalPose_.clear();
 }
 
-void AnimatorPose::beginFrame() { std::fill(finalPose_.begin(), finalPose_.end(), ChannelPose{}); }
+void AnimatorPose::beginFrame() {
+  for (size_t t = 0; t < targets_.size(); ++t) {
+    GameObject* go = targets_[t].get();
+    parts_[t] = go ? &go->transform() : nullptr;
+  }
+  std::fill(standing_.begin(), standing_.end(), Standing{});
+  std::fill(finalPose_.begin(), finalPose_.end(), ChannelPose{});
+}
 
 void AnimatorPose::beginLayer() { std::fill(layerPose_.begin(), layerPose_.end(), ChannelPose{}); }
 
+Vec3 AnimatorPose::standing(int ch) {
+  Standing& s = standing_[ch];
+  if (!s.read) {
+    s.value = readProperty(*part(ch), channels_[ch].property);
+    s.read = true;
+  }
+  return s.value;
+}
+
 void AnimatorPose::addClip(const AnimationClip& clip, int clipIndex, float clipTime, float weight) {
+  const std::vector<int>& trackChannels = trackChannels_[clipIndex];
   for (size_t k = 0; k < clip.tracks.size(); ++k) {
-    int ch = trackChannels_[clipIndex][k];
-    GameObject* target = targets_[channels_[ch].target].get();
-    if (!target) continue;
+    const int ch = trackChannels[k];
+    if (!part(ch)) continue;
     const ClipTrack& track = clip.tracks[k];
-    // Reading the part back (an Euler decomposition for rotations) only when an axis is left alone.
-    Vec3 current = track.animatesEveryAxis() ? Vec3(0) : readProperty(target->transform(), track.property);
-    Vec3 v = track.sample(clipTime, current);
+    // The part's own value counts only for the axes the track leaves alone.
+    Vec3 v = track.sample(clipTime, track.animatesEveryAxis() ? Vec3(0) : standing(ch));
     ChannelPose& p = layerPose_[ch];
     if (track.property == AnimatedProperty::Rotation) {
       Quat q = math::euler(v);
@@ -65,12 +84,14 @@ void AnimatorPose::addClip(const AnimationClip& clip, int clipIndex, float clipT
 }
 
 void AnimatorPose::endLayer(float layerWeight) {
-  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    const int ch = static_cast<int>(i);
     const ChannelPose& p = layerPose_[ch];
     if (p.weight <= 0) continue;
-    GameObject* target = targets_[channels_[ch].target].get();
+    Transform* target = part(ch);
     if (!target) continue;
     ChannelPose& out = finalPose_[ch];
+    const bool rotation = channels_[ch].property == AnimatedProperty::Rotation;
     Vec3 value = p.sum / p.weight;
     Quat q = glm::length(p.rotation) > 0 ? glm::normalize(p.rotation) : Quat(1, 0, 0, 0);
     // Where this layer covers the part only in part (a lighter layer, a crossfade from a state
@@ -78,12 +99,12 @@ void AnimatorPose::endLayer(float layerWeight) {
     // the part as it stands.
     float w = layerWeight * std::min(p.weight, 1.0f);
     if (w < 1) {
-      Vec3 below = out.weight > 0 ? out.sum : readProperty(target->transform(), channels_[ch].property);
-      Quat belowQ = out.weight > 0 ? out.rotation : target->transform().localRotation();
-      value = glm::mix(below, value, w);
-      q = math::slerp(belowQ, q, w);
+      if (rotation)
+        q = math::slerp(out.weight > 0 ? out.rotation : target->localRotation(), q, w);
+      else
+        value = glm::mix(out.weight > 0 ? out.sum : standing(ch), value, w);
     }
-    if (channels_[ch].property == AnimatedProperty::Rotation)
+    if (rotation)
       out.rotation = q;
     else
       out.sum = value;
@@ -92,14 +113,17 @@ void AnimatorPose::endLayer(float layerWeight) {
 }
 
 void AnimatorPose::write() {
-  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    const int ch = static_cast<int>(i);
     const ChannelPose& p = finalPose_[ch];
-    GameObject* target = targets_[channels_[ch].target].get();
+    Transform* target = part(ch);
     if (p.weight <= 0 || !target) continue;
-    if (channels_[ch].property == AnimatedProperty::Rotation)
-      target->transform().setLocalRotation(p.rotation);
-    else
-      writeProperty(target->transform(), channels_[ch].property, p.sum);
+    const AnimatedProperty property = channels_[ch].property;
+    if (property == AnimatedProperty::Rotation) {
+      if (glm::normalize(p.rotation) != target->localRotation()) target->setLocalRotation(p.rotation);
+    } else if (readProperty(*target, property) != p.sum) {
+      writeProperty(*target, property, p.sum);
+    }
   }
 }
 

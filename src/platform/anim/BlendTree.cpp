@@ -4,23 +4,38 @@
 
 namespace ws {
 
-void BlendTree::weights(float value, std::vector<float>& out) const {
-  out.assign(children.size(), 0.0f);
-  if (children.empty()) return;
+BlendMix BlendTree::mix(float value) const {
+  BlendMix m;
+  if (children.empty()) return m;
+  const int last = static_cast<int>(children.size()) - 1;
   if (value <= children.front().threshold) {
-    out.front() = 1;
-    return;
+    m.child[0] = 0;
+    m.weight[0] = 1;
+    m.count = 1;
+    return m;
   }
-  for (std::size_t i = 1; i < children.size(); ++i) {
+  for (int i = 1; i <= last; ++i) {
     float lo = children[i - 1].threshold, hi = children[i].threshold;
     if (value <= hi) {
       float t = hi > lo ? (value - lo) / (hi - lo) : 1.0f;
-      out[i - 1] = 1 - t;
-      out[i] = t;
-      return;
+      m.child[0] = i - 1;
+      m.weight[0] = 1 - t;
+      m.child[1] = i;
+      m.weight[1] = t;
+      m.count = 2;
+      return m;
     }
   }
-  out.back() = 1;
+  m.child[0] = last;
+  m.weight[0] = 1;
+  m.count = 1;
+  return m;
+}
+
+void BlendTree::weights(float value, std::vector<float>& out) const {
+  out.assign(children.size(), 0.0f);
+  const BlendMix m = mix(value);
+  for (int k = 0; k < m.count; ++k) out[m.child[k]] = m.weight[k];
 }
 
 }  // namespace ws

@@ -15,10 +15,19 @@ struct BlendChild {
   float threshold = 0;
 };
 
+// The children a value mixes: at most two neighbours, in child order. Every child not named
+// here has weight 0. Made every frame for every animal, so it allocates nothing.
+struct BlendMix {
+  int child[2] = {-1, -1};
+  float weight[2] = {0, 0};
+  int count = 0;
+};
+
 struct BlendTree {
   int parameter = 0;              // index of a float parameter
   std::vector<BlendChild> children;  // in rising threshold order
 
+  BlendMix mix(float value) const;
   // The weight of each child for parameter value `value`; `weights` gets one entry per child.
   void weights(float value, std::vector<float>& weights) const;
 };

@@ -75,6 +75,35 @@ TEST_F(WalkerAnimator, OneShotClipHoldsItsLastPoseAndAnyStateTriggerReachesIt) {
   EXPECT_NEAR(a->normalizedTime(), 2.6f, 1e-3f);
 }
 
+// A part that is written marks everything below it moved (colliders re-sync, world matrices
+// are recomputed), so a part the pose holds still must be left alone, and one it moves must not.
+TEST_F(WalkerAnimator, OnlyThePartsThePoseMovesAreWritten) {
+  struct Case {
+    const char* part;
+    bool movesWhileWalking;  // Walk swings LegL and holds Body at one spot; nothing moves LegR
+  };
+  const Case cases[] = {{"Body/LegL", true}, {"Body", false}, {"Body/LegR", false}};
+  auto counts = [&] {
+    std::vector<uint64_t> c;
+    for (const Case& k : cases) c.push_back(part(k.part).changeCount());
+    return c;
+  };
+  a->setFloat("ColliderVector", 0.5f);
+  run(0.2f);
+  const std::vector<uint64_t> walking = counts();
+  run(0.2f);
+  const std::vector<uint64_t> walked = counts();
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(walked[i] > walking[i], cases[i].movesWhileWalking) << cases[i].part << " while walking";
+
+  a->setTrigger("Dead");
+  run(1.0f);  // the fall lasts 0.5 s, then its last pose holds
+  const std::vector<uint64_t> fallen = counts();
+  run(0.5f);
+  EXPECT_EQ(counts(), fallen) << "parts written while the fallen pose holds";
+  EXPECT_NEAR(part("Body").localEulerAngles().z, 90, 0.05f);
+}
+
 TEST_F(WalkerAnimator, CrossfadeMixesTheTwoStatesOverItsDuration) {
   // Move (standing) → Look crossfades in 0.25 s; Look scales Body's Y from 1 up to 1.2 over 1 s.
   run(0.1f);
