@@ -59,7 +59,8 @@ bool AudioSystem::openDevice(const AudioConfig& config, std::string& why) {
     why = name ? "cannot open the sound device '" + config.deviceName + "'" : "no default sound device can be opened";
     return false;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};  // the game uses no effect slots
+  ALCcontext* context = alcCreateContext(device, attributes);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
@@ -91,11 +92,13 @@ bool AudioSystem::openLoopback(const AudioConfig& config, std::string& why) {
     why = name ? "cannot record through the sound device '" + config.deviceName + "'" : "cannot open a device to record with";
     return false;
   }
-  // The limiter holds loud moments (a shot over the music and the animals) under full scale
-  // instead of clipping them; asked for here so a user's OpenAL settings cannot turn it off.
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                               ALC_FREQUENCY, kRecordRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-  ALCcontext* context = supported(device, kRecordRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)
+  // OpenAL's limiter evens out loud moments (a shot over the music and the animals); asked for
+  // here so a user's OpenAL settings cannot turn it off. It may still overshoot for a sample or
+  // two at an onset, so the mix comes as floats and our own limiter makes the 16-bit file.
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY, kRecordRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                               ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  ALCcontext* context = supported(device, kRecordRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)
                             ? alcCreateContext(device, attributes)
                             : nullptr;
   if (!context || !alcMakeContextCurrent(context)) {
@@ -115,6 +118,7 @@ bool AudioSystem::openLoopback(const AudioConfig& config, std::string& why) {
   context_ = context;
   renderSamples_ = reinterpret_cast<void*>(render);
   renderedFrames_ = std::llround(now() * kRecordRate);
+  limiter_.emplace(2, kRecordRate);
   deviceName_ = "loopback";
   return true;
 }
@@ -124,14 +128,27 @@ void AudioSystem::renderMixUntil(double until) {
   auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_);
   const int64_t target = std::llround(until * kRecordRate);
   constexpr int64_t kChunk = 4096;
+  std::vector<float> mix;
   std::vector<int16_t> samples;
   while (renderedFrames_ < target) {
     const int64_t frames = std::min(kChunk, target - renderedFrames_);
-    samples.resize(static_cast<size_t>(frames * 2));
-    render(asDevice(device_), samples.data(), static_cast<ALCsizei>(frames));
+    mix.resize(static_cast<size_t>(frames * 2));
+    render(asDevice(device_), mix.data(), static_cast<ALCsizei>(frames));
+    samples.clear();
+    limiter_->process(mix, samples);
     recorder_.write(samples);
     renderedFrames_ += frames;
   }
+}
+
+void AudioSystem::finishRecording() {
+  if (!recorder_.isOpen()) return;
+  std::vector<int16_t> samples;
+  if (limiter_) limiter_->finish(samples);
+  recorder_.write(samples);
+  limiter_.reset();
+  std::string why;
+  if (!recorder_.finish(why)) logError("Audio: the recorded mix could not be written: {}", why);
 }
 
 void AudioSystem::close() {
@@ -148,8 +165,7 @@ void AudioSystem::close() {
   context_ = nullptr;
   device_ = nullptr;
   renderSamples_ = nullptr;
-  std::string why;
-  if (recorder_.isOpen() && !recorder_.finish(why)) logError("Audio: the recorded mix could not be written: {}", why);
+  finishRecording();
   output_ = AudioOutput::Silent;
   deviceName_.clear();
 }

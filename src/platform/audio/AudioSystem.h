@@ -18,6 +18,7 @@
 
 #include "platform/audio/AudioConfig.h"
 #include "platform/audio/AudioVoice.h"
+#include "platform/audio/PeakLimiter.h"
 #include "platform/audio/WaveRecorder.h"
 #include "platform/core/Math.h"
 #include "platform/scene/EngineSystem.h"
@@ -81,6 +82,8 @@ class AudioSystem : public EngineSystem {
   void releaseVoicesAndBuffers();
   // Renders the mix from where the recording stands up to the unscaled time `until`.
   void renderMixUntil(double until);
+  // Writes what the limiter still holds and moves the file into place.
+  void finishRecording();
   void dropUnusedBuffers();
   void updateListenerPose();
 
@@ -90,6 +93,7 @@ class AudioSystem : public EngineSystem {
   void* context_ = nullptr;  // ALCcontext
   std::string deviceName_;
   WaveRecorder recorder_;
+  std::optional<PeakLimiter> limiter_;  // while recording
   void* renderSamples_ = nullptr;  // alcRenderSamplesSOFT of the loopback device
   int64_t renderedFrames_ = 0;     // frames of the mix rendered, counted from unscaled time 0
   float volume_ = 1;

@@ -274,19 +274,14 @@ RgbImage RenderSystem::readBound(int w, int h) const {
   RgbImage img;
   img.width = w;
   img.height = h;
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   img.rgb.resize(static_cast<size_t>(w) * h * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, img.rgb.data());
   // GL's rows start at the bottom.
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const uint8_t* src = &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
-      uint8_t* dst = &img.rgb[(static_cast<size_t>(y) * w + x) * 3];
-      dst[0] = src[0];
-      dst[1] = src[1];
-      dst[2] = src[2];
-    }
+  const size_t row = static_cast<size_t>(w) * 3;
+  for (int y = 0; y < h / 2; ++y)
+    std::swap_ranges(img.rgb.begin() + static_cast<long>(y * row), img.rgb.begin() + static_cast<long>((y + 1) * row),
+                     img.rgb.begin() + static_cast<long>((h - 1 - y) * row));
   return img;
 }
 

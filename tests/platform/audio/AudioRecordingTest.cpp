@@ -98,25 +98,43 @@ TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {
   EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.25f, 0.06f);
 }
 
-// Four full-scale tones at once add up to four times what 16 bits hold: the recording holds
-// them under full scale rather than clipping them flat against it.
-TEST_F(RecordingTest, SoundsLouderTogetherThanFullScaleAreHeldUnderItNotClipped) {
+// Tones together louder than 16 bits hold are held under full scale rather than clipped flat
+// against it, and stay about as loud as the file allows; tones that fit are not turned down.
+struct LoudnessCase {
+  const char* name;
+  int tones;
+  float amplitude;
+  float leastPeak;
+  float mostPeak;
+};
+void PrintTo(const LoudnessCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordedLoudnessTest : public RecordingTest, public ::testing::WithParamInterface<LoudnessCase> {};
+
+TEST_P(RecordedLoudnessTest, TheMixStaysOffTheRailWithoutBeingTurnedDownMoreThanItNeeds) {
+  const LoudnessCase& c = GetParam();
   startRecording();
   std::vector<AudioSource*> sources;
-  for (int i = 0; i < 4; ++i) {
-    auto clip = std::make_shared<AudioClip>("Loud", 1, 16000, toneSamples(0.5f, 1, 16000, 220, 1.0f));
+  for (int i = 0; i < c.tones; ++i) {
+    auto clip = std::make_shared<AudioClip>("Loud", 1, 16000, toneSamples(0.5f, 1, 16000, 220, c.amplitude));
     sources.push_back(makeSource("Speaker " + std::to_string(i), clip));
   }
   for (AudioSource* s : sources) s->play();
   SoundData mix = finish(sources);
   ASSERT_GT(mix.frames(), 0);
-  EXPECT_GT(mix.peak(), 0.5f) << "the tones should be loud";
   int atRail = 0;
   for (float s : mix.samples) atRail += std::fabs(s) >= 32767.0f / 32768.0f ? 1 : 0;
-  // Clipped, about three in four samples would sit on the rail; the limiter lets a few through
-  // at the very onset only.
-  EXPECT_LT(atRail, static_cast<int>(mix.samples.size() / 200)) << atRail << " samples flat at full scale";
+  EXPECT_EQ(atRail, 0) << atRail << " samples at full scale";
+  EXPECT_GE(mix.peak(), c.leastPeak);
+  EXPECT_LE(mix.peak(), c.mostPeak);
 }
+
+// A mono tone heard at the listener goes to both sides at about 0.6 of its level.
+INSTANTIATE_TEST_SUITE_P(Cases, RecordedLoudnessTest,
+                         ::testing::Values(LoudnessCase{"FourFullScaleTones", 4, 1.0f, 0.95f, PeakLimiter::kCeiling + 1e-4f},
+                                           LoudnessCase{"OneFullScaleTone", 1, 1.0f, 0.58f, 0.61f},
+                                           LoudnessCase{"OneQuietTone", 1, 0.2f, 0.116f, 0.122f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SilenceCase {
   const char* name;
