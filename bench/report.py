@@ -9,6 +9,7 @@ import datetime
 import json
 import os
 import platform
+import re
 import resource
 import shutil
 import statistics
@@ -93,6 +94,75 @@ def run_demo(mode, reps):
     return cpu, wall, peak
 
 
+STARTUP_LINE = re.compile(r"^\[(\d\d):(\d\d):(\d\d)\.(\d{3})\] \[debug\] start-up: (.*) at [\d.]+ s$")
+
+
+def startup_phases(args, env):
+    """Seconds from the spawn of the game to each start-up phase it logs, from the log's clock."""
+    data = tempfile.mkdtemp(prefix="wildscope-report-")
+    midnight = datetime.datetime.now().replace(hour=0, minute=0, second=0, microsecond=0).timestamp()
+    spawned = time.time()
+    try:
+        done = subprocess.run([os.path.join(BIN, "wildscope"), "--data-dir", data, "--log-level", "debug", *args],
+                              env=env, capture_output=True, text=True, timeout=120, check=False)
+    except subprocess.TimeoutExpired:
+        return {}
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+    phases = {}
+    for line in (done.stdout + done.stderr).splitlines():
+        m = STARTUP_LINE.match(line)
+        if m:
+            h, mi, sec, ms, phase = m.groups()
+            phases[phase] = midnight + int(h) * 3600 + int(mi) * 60 + int(sec) + int(ms) / 1000 - spawned
+    return phases
+
+
+class VirtualDisplay:
+    """An Xvfb of the report's own for the windowed start; `name` is None without Xvfb."""
+
+    def __enter__(self):
+        self.server, self.name = None, None
+        if not shutil.which("Xvfb"):
+            return self
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24",
+                                        "-nolisten", "tcp"], pass_fds=(write,),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        self.name = f":{number}" if number else None
+        return self
+
+    def __exit__(self, *exc):
+        if self.server:
+            self.server.terminate()
+            self.server.wait()
+
+
+def run_startup(reps):
+    """Per mode: seconds from launch to the first frame and to "Click to continue", and between them."""
+    rows = []
+    with VirtualDisplay() as display:
+        modes = [("window (Xvfb)", ["play", "--frames", "100"], {"DISPLAY": display.name} if display.name else None),
+                 ("offscreen", ["--offscreen", "play", "--frames", "100"], {"DISPLAY": ""}),
+                 ("headless", ["--headless", "play", "--frames", "100"], {"DISPLAY": ""})]
+        for mode, args, extra in modes:
+            first, prompt, between = [], [], []
+            for _ in range(reps if extra is not None else 0):
+                env = dict(os.environ, ALSOFT_DRIVERS="null", SDL_AUDIODRIVER="dummy", **extra)
+                phases = startup_phases(args, env)
+                if "first frame drawn" in phases and "start prompt shown" in phases:
+                    first.append(phases["first frame drawn"])
+                    prompt.append(phases["start prompt shown"])
+                    between.append(prompt[-1] - first[-1])
+            progress(f"  start-up {mode}: first frame {spread(first, '{:.3f}')} s")
+            rows.append(f"| {mode} | {spread(first, '{:.3f}')} | {spread(prompt, '{:.3f}')} | "
+                        f"{spread(between, '{:.3f}')} |")
+    return rows
+
+
 def git(*args):
     try:
         return subprocess.run(["git", *args], capture_output=True, text=True, check=True).stdout.strip()
@@ -127,6 +197,8 @@ def main():
     headless = run_demo("headless", REPS)
     progress("offscreen demo")
     offscreen = run_demo("offscreen", max(1, REPS // 2))
+    progress("start-up")
+    startup = run_startup(max(REPS, 5))
 
     lines = ["# Benchmark report", "",
              f"- machine: {machine()}",
@@ -149,7 +221,13 @@ def main():
               f"| headless | {spread(headless[0], '{:.2f}')} | {spread(headless[1], '{:.2f}')} | "
               f"{spread(headless[2], '{:.0f}')} |",
               f"| offscreen | {spread(offscreen[0], '{:.2f}')} | {spread(offscreen[1], '{:.2f}')} | "
-              f"{spread(offscreen[2], '{:.0f}')} |", ""]
+              f"{spread(offscreen[2], '{:.0f}')} |", "",
+              "## Start-up (seconds from launch, from the game's `start-up:` debug lines)", "",
+              "| mode | first frame | \"Click to continue\" | prompt − first frame |", "|---|---|---|---|",
+              *startup, "",
+              "The start scene's own rule puts the prompt 0.3 s (its wait) + the home scene's load + 1 s (its",
+              "count) after the scene starts, which is in the first frame. The offscreen and headless demos step",
+              "a fixed 1/60 s a frame, so their prompt follows the frame count, not the clock.", ""]
     # Figures taken by hand around a change (before and after, same machine, back to back) are
     # kept beside this script and carried into every report.
     measured = os.path.join(os.path.dirname(os.path.abspath(__file__)), "before_after.md")
