@@ -100,16 +100,29 @@ Vec3 aimPoint(const AINPC& animal, HitZone* zone) {
   return animal.transform().position() + Vec3(0, 0.5f, 0);
 }
 
-// Degrees the sight may sit off its point for a skilled hunter to fire: a small or far animal
-// asks for a steadier sight than a deer at twenty metres.
-float settleTolerance(const AINPC& animal, Vec3 eye) {
-  BoxCollider* box = animal.boxCollider();
-  if (!box) return kAimTolerance;
-  Vec3 lo, hi;
-  box->worldBounds(lo, hi);
-  const Vec3 size = hi - lo;
-  const float halfSize = 0.5f * std::min(size.y, std::max(size.x, size.z));
-  const float distance = glm::length((lo + hi) * 0.5f - eye);
+// The size of what the hunter aims at, in the world: its zone, else the animal's box.
+Vec3 zoneSize(const HitZone& zone) {
+  const auto* box = zone.getComponent<BoxCollider>();
+  return box ? box->size * zone.transform().lossyScale() : Vec3(0);
+}
+
+std::optional<Vec3> aimedSize(const AINPC& animal, HitZone* zone) {
+  if (zone) return zoneSize(*zone);
+  if (BoxCollider* box = animal.boxCollider()) {
+    Vec3 lo, hi;
+    box->worldBounds(lo, hi);
+    return hi - lo;
+  }
+  return std::nullopt;
+}
+
+// Degrees the sight may sit off its point for a skilled hunter to fire: a small or far target
+// asks for a steadier sight than a deer at twenty metres, and a heart for a steadier one than
+// the whole animal.
+float settleTolerance(std::optional<Vec3> size, Vec3 point, Vec3 eye) {
+  if (!size) return kAimTolerance;
+  const float halfSize = 0.5f * std::min(size->y, std::max(size->x, size->z));
+  const float distance = glm::length(point - eye);
   if (distance <= halfSize) return kAimTolerance;
   const float apparent = glm::degrees(std::atan(halfSize / distance));
   return std::clamp(kSettleShare * apparent, kFinestTolerance, kAimTolerance);
@@ -372,11 +385,15 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
   GameManager* gm = GameManager::Get();
   FpsController* body = gm->fpsController.get();
   Vec3 forward = camera.transform().forward();
-  Vec3 toTarget = aimPoint(target, AimedZone(target)) - camera.transform().position();
+  HitZone* zone = AimedZone(target);
+  const Vec3 point = aimPoint(target, zone), eye = camera.transform().position();
+  Vec3 toTarget = point - eye;
+  // It holds over for the drop and off for the wind, as the scope's marks and wind arrow show.
+  if (WeaponBasic* weapon = gm->WeaponBasic.get()) toTarget -= weapon->PathOffset(camera, glm::length(toTarget));
   float yawError = wrapDegrees(headingOf(toTarget) + aimMiss_.x - headingOf(forward));
   float pitchError = elevationOf(toTarget) + aimMiss_.y - elevationOf(forward);
 
-  const float tolerance = skill_ ? settleTolerance(target, camera.transform().position()) : kAimTolerance;
+  const float tolerance = skill_ ? settleTolerance(aimedSize(target, zone), point, eye) : kAimTolerance;
   bool aimed = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
   settledFrames_ = aimed ? settledFrames_ + 1 : 0;
   bool scopeUp = engine_.time().unscaledTime() - pressedAt_ >= kScopeTime;

@@ -14,20 +14,48 @@ const HitZoneData* HitZone::data() const { return GameTables::GameDB ? GameTable
 
 Damageable* HitZone::animal() const { return gameObject().getComponentInParent<Damageable>(); }
 
+namespace {
+
+// Farther than any animal's box is deep: a ray that has entered a box within its length is
+// followed this much beyond it to find the zones inside.
+constexpr float kBoxDepth = 4;
+
+RaycastHit OnAnimal(RaycastHit hit, Damageable& owner) {
+  hit.gameObject = &owner.gameObject();
+  return hit;
+}
+
+}  // namespace
+
 std::optional<RaycastHit> HitZone::Raycast(PhysicsWorld& physics, Vec3 origin, Vec3 direction, float maxDistance) {
   // Most casts meet nothing at all: that is the cheap question, asked first.
   const LayerMask animals = layerBit(Constant::Npclayer);
   if (!physics.raycast(origin, direction, maxDistance, animals, QueryTriggerInteraction::Collide)) return std::nullopt;
-  // The animal's own box encloses its zones; only the zones count here.
-  for (const RaycastHit& hit : physics.raycastAll(origin, direction, maxDistance, animals, QueryTriggerInteraction::Collide)) {
-    if (!hit.collider || !hit.gameObject->getComponent<HitZone>()) continue;
+  // The first animal the ray meets stops the bullet: at the first of its zones on the way, or,
+  // where the ray crosses its box and none of its zones, in its body. The box is all a Classic
+  // shot needs to meet, so a shot that would strike there still strikes; the zones only say
+  // where.
+  Damageable* stoppedBy = nullptr;
+  std::optional<RaycastHit> boxHit;
+  for (const RaycastHit& hit :
+       physics.raycastAll(origin, direction, maxDistance + kBoxDepth, animals, QueryTriggerInteraction::Collide)) {
+    if (!hit.collider) continue;
     Damageable* owner = hit.gameObject->getComponentInParent<Damageable>();
-    if (!owner) continue;
-    RaycastHit onAnimal = hit;
-    onAnimal.gameObject = &owner->gameObject();
-    return onAnimal;
+    if (!owner || (stoppedBy && owner != stoppedBy)) continue;
+    const bool withinReach = hit.distance <= maxDistance;
+    if (hit.gameObject->getComponent<HitZone>()) {
+      if (withinReach || stoppedBy) return OnAnimal(hit, *owner);
+      continue;
+    }
+    if (withinReach && !stoppedBy && hit.gameObject == &owner->gameObject() && !hit.collider->isTrigger) {
+      stoppedBy = owner;
+      boxHit = hit;
+    }
   }
-  return std::nullopt;
+  if (!boxHit) return std::nullopt;
+  if (HitZone* body = Find(stoppedBy->gameObject(), "Body"); body && body->gameObject().activeInHierarchy())
+    if (Collider* collider = body->getComponent<Collider>()) boxHit->collider = collider;
+  return OnAnimal(*boxHit, *stoppedBy);
 }
 
 HitZone* HitZone::Of(const RaycastHit& hit) {

@@ -27,8 +27,9 @@ class HitZone : public Component {
   // What the zone belongs to: the animal it is part of.
   Damageable* animal() const;
 
-  // The nearest zone along the ray within `maxDistance`, as a hit whose object is the animal
-  // (so it reads like a hit on the animal) and whose collider is the zone's.
+  // Where a ray within `maxDistance` strikes the first animal it meets: the nearest of its zones,
+  // or its "Body" zone where the ray crosses the animal's box and none of its zones. The hit's
+  // object is the animal (so it reads like a hit on the animal), its collider the zone's.
   static std::optional<RaycastHit> Raycast(PhysicsWorld& physics, Vec3 origin, Vec3 direction, float maxDistance);
   // The zone of a hit that Raycast returned; null for any other hit.
   static HitZone* Of(const RaycastHit& hit);

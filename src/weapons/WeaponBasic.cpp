@@ -349,20 +349,29 @@ RaycastHit WeaponBasic::RifleShot(const Camera* camera) {
   return hit ? *hit : RaycastHit{};
 }
 
+ShotPath WeaponBasic::PathAlong(const Ray& sight) const {
+  ShotPath::Params params;
+  params.muzzleVelocity = Gun->muzzleVelocity;
+  params.ballisticCoefficient = Gun->ballisticCoefficient;
+  params.gravity = engine().system<PhysicsWorld>().gravity();
+  params.wind = LevelWind::Current(engine());
+  return ShotPath::Fly(sight.origin, ShotPath::ZeroedBore(sight.direction, kZeroRange, params), params);
+}
+
 std::optional<RaycastHit> WeaponBasic::ZoneShot(const Camera& camera, std::shared_ptr<const ShotPath>* path) const {
   const Ray ray = camera.viewportPointToRay(Vec3(0.5f, 0.5f, 0));
   PhysicsWorld& physics = engine().system<PhysicsWorld>();
   if (!Gun || Gun->muzzleVelocity <= 0) return HitZone::Raycast(physics, ray.origin, ray.direction, PhysicsWorld::kInfinity);
-  ShotPath::Params params;
-  params.muzzleVelocity = Gun->muzzleVelocity;
-  params.ballisticCoefficient = Gun->ballisticCoefficient;
-  params.gravity = physics.gravity();
-  params.wind = LevelWind::Current(engine());
-  auto flown = std::make_shared<ShotPath>(
-      ShotPath::Fly(ray.origin, ShotPath::ZeroedBore(ray.direction, kZeroRange, params), params));
+  auto flown = std::make_shared<ShotPath>(PathAlong(ray));
   std::optional<RaycastHit> hit = flown->FirstZoneHit(physics);
   if (hit && path) *path = std::move(flown);
   return hit;
+}
+
+Vec3 WeaponBasic::PathOffset(const Camera& camera, float range) const {
+  if (!FallingShot() || !HuntMode::IsRealistic(engine())) return Vec3(0);
+  const Ray ray = camera.viewportPointToRay(Vec3(0.5f, 0.5f, 0));
+  return PathAlong(ray).pointAtRange(range) - (ray.origin + ray.direction * range);
 }
 
 bool WeaponBasic::FingerDown() { return TouchMove::_instance && TouchMove::_instance->IsPress; }

@@ -36,6 +36,7 @@ class GameObject;
 class HitZone;
 class ParticleSystem;
 class ShotPath;
+struct Ray;
 class Transform;
 
 class WeaponBasic : public Component {
@@ -150,6 +151,10 @@ class WeaponBasic : public Component {
   // bullet's falling, drifting path (along the straight ray for a weapon without ballistics),
   // with that path in `path` when it strikes one.
   std::optional<RaycastHit> ZoneShot(const Camera& camera, std::shared_ptr<const ShotPath>* path = nullptr) const;
+  // How far a Realistic shot from `camera`'s crosshair passes from the crosshair's own point
+  // `range` metres out: what a hunter holds over for the drop and off for the wind. Zero where
+  // the shot flies straight (Classic, the rocket).
+  Vec3 PathOffset(const Camera& camera, float range) const;
   // The share of the way a slowly approaching bullet has come after the share `t` of its flight
   // time: it leaves the muzzle gently, speeds up, and eases into a slow approach that covers the
   // last kApproachShare of the way in the last kApproachTime of the time.
@@ -257,6 +262,8 @@ class WeaponBasic : public Component {
   void Show(const Ref<GameObject>& go, bool shown);
 
  private:
+  // The bullet's falling, drifting path from the sight line `sight` (the weapon has ballistics).
+  ShotPath PathAlong(const Ray& sight) const;
   int shotsInFlight_ = 0;
   std::shared_ptr<const ShotPath> pendingPath_;  // the Realistic path RifleShot found a hit on
   Ref<HitZone> strikeZone_;

@@ -33,7 +33,7 @@ class ShippedHitZones : public HuntWorld {
 };
 
 TEST_F(ShippedHitZones, ARayAtEachZoneCentreStrikesThatZoneWithTheTablesMultiplier) {
-  const std::map<std::string, float> expected = {{"Head", 2.0f}, {"Heart", 2.5f}, {"Body", 1.0f}, {"Legs", 0.5f}};
+  const std::map<std::string, float> expected = {{"Head", 2.0f}, {"Heart", 2.5f}, {"Body", 1.0f}, {"Legs", 1.0f}};
   PhysicsWorld& physics = engine->system<PhysicsWorld>();
   for (const auto& kind : GameTables::nPCs) {
     SCOPED_TRACE(kind->NpcName);
@@ -147,6 +147,51 @@ TEST_F(ShippedHitZones, OnlyARealisticHuntSwitchesZonesOnAndAClassicAimStillMeet
   }
 }
 
+// A Realistic shot strikes wherever a Classic one would: where it crosses the animal's box and
+// none of its zones (under the belly, past the back) it is a body hit; the first animal on the
+// way stops it; and a cast that ends inside a box still finds the zone the bullet goes on to.
+TEST_F(ShippedHitZones, TheBoxIsTheBodyWhereTheRayMeetsNoZone) {
+  PhysicsWorld& physics = engine->system<PhysicsWorld>();
+  for (const auto& kind : GameTables::nPCs) {
+    SCOPED_TRACE(kind->NpcName);
+    GameObject* animal = spawn(*kind, Vec3(0));
+    AINPC* ai = animal->getComponent<AINPC>();
+    ai->_nPC = kind;
+    ai->m_start();  // on the animals' layer, as in a hunt
+    const BoxCollider& box = *ai->boxCollider();
+    const Vec3 lo = box.center - box.size * 0.5f, hi = box.center + box.size * 0.5f;
+    const Vec3 side(1, 0, 0);
+    const float inset = 0.02f;
+    // Just inside the box's top back edge, where no part of the model reaches.
+    const Vec3 corner(0, hi.y - inset, lo.z + inset);
+    std::optional<RaycastHit> hit = HitZone::Raycast(physics, corner + side * 20.0f, -side, 100);
+    ASSERT_TRUE(hit.has_value());
+    ASSERT_NE(HitZone::Of(*hit), nullptr);
+    EXPECT_EQ(HitZone::Of(*hit)->zone, "Body");
+    EXPECT_EQ(hit->gameObject, animal);
+    EXPECT_FALSE(HitZone::Raycast(physics, corner + Vec3(0, 2 * inset, 0) + side * 20.0f, -side, 100).has_value());
+
+    HitZone* inner = HitZone::Find(*animal, kind->Fish == 1 || kind->Birds == 1 ? "Body" : "Heart");
+    const Vec3 start = inner->centre() + side * 20.0f;
+    const float toBox = start.x - hi.x;
+    hit = HitZone::Raycast(physics, start, -side, toBox + inset);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(HitZone::Of(*hit), inner);
+    EXPECT_FALSE(HitZone::Raycast(physics, start, -side, toBox - 5 * inset).has_value());  // a heart may stand out of a box
+
+    // Another animal just behind this one's box is not reached.
+    GameObject* behind = spawn(*kind, Vec3(lo.x - 1.0f - (hi.x - lo.x), 0, 0));
+    behind->getComponent<AINPC>()->_nPC = kind;
+    behind->getComponent<AINPC>()->m_start();
+    hit = HitZone::Raycast(physics, corner + side * 20.0f, -side, 100);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject, animal);
+    engine->destroy(behind);
+    engine->destroy(animal);
+    frames(1);
+  }
+}
+
 TEST_F(ShippedHitZones, AZoneMultipliesTheDamageBeforeTheAttributeAndTheHalving) {
   GameObject* deer = spawn(*GameTables::FindNpc(1), Vec3(0));
   GameObject* rig = engine->createObject("Rig");
@@ -158,7 +203,7 @@ TEST_F(ShippedHitZones, AZoneMultipliesTheDamageBeforeTheAttributeAndTheHalving)
     bool slowed;  // a leg hit so far
   };
   const Case cases[] = {{"", false, 22, false},     {"Body", false, 22, false}, {"Heart", false, 55, false},
-                        {"Head", false, 44, false}, {"Legs", false, 11, true},  {"Heart", true, 27.5f, true}};
+                        {"Head", false, 44, false}, {"Legs", false, 22, true},  {"Heart", true, 27.5f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + (c.locked ? " on the new animal" : ""));
     AINPC* a = deer->getComponent<AINPC>();

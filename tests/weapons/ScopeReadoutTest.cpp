@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ingame/ScopeReadout.h"
 #include "weapons/LevelWind.h"
+#include "weapons/ShotPath.h"
 
 namespace ws::test {
 namespace {
@@ -74,6 +75,27 @@ TEST_F(RifleReadout, ClassicShowsNoWindRangeOrMarks) {
   ASSERT_TRUE(weapon->isAiming);
   EXPECT_FALSE(shown(readout->wind));
   EXPECT_FALSE(shown(readout->scope));
+}
+
+// What a hunter holds for the drop and the wind, which the bot holds too: the drop the marks
+// show below the crosshair and a drift downwind; nothing in a Classic hunt.
+TEST_F(RifleReadout, ThePathOffsetIsTheDropBelowTheSightAndTheDriftDownwind) {
+  readoutOn(1000, HuntMode::kRealistic);
+  const Vec3 wind = LevelWind::For(7, engine->random().seedValue());
+  ShotPath::Params still;
+  still.muzzleVelocity = gm->Gun->muzzleVelocity;
+  still.ballisticCoefficient = gm->Gun->ballisticCoefficient;
+  const Vec3 forward = camera->transform().forward(), right = glm::normalize(glm::cross(forward, Vec3(0, 1, 0)));
+  for (float range : {50.0f, 200.0f, 300.0f}) {
+    SCOPED_TRACE(range);
+    const Vec3 offset = weapon->PathOffset(*camera, range);
+    EXPECT_NEAR(-offset.y, ShotPath::DropBelowSight(range, WeaponBasic::kZeroRange, still), 0.01f + 0.02f * range / 100);
+    const float crossWind = glm::dot(wind, right), drift = glm::dot(offset, right);
+    ASSERT_GT(std::abs(crossWind), 0.5f) << "level 7 blows across the shot";
+    EXPECT_GT(drift * crossWind, 0) << "drifts the way the wind blows";
+  }
+  engine->settings().set(HuntMode::kKey, HuntMode::kClassic);
+  EXPECT_EQ(weapon->PathOffset(*camera, 200), Vec3(0));
 }
 
 }  // namespace
