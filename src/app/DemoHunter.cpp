@@ -30,7 +30,6 @@
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
 #include "weapons/FpsController.h"
-#include "weapons/ScopedWeapon.h"
 #include "platform/ui/UiEventSystem.h"
 #include "weapons/TouchMove.h"
 #include "weapons/WeaponBasic.h"
@@ -74,12 +73,6 @@ float elevationOf(Vec3 v) {
 }
 
 bool shown(GameObject* go) { return go && go->activeInHierarchy(); }
-
-Camera* weaponCamera(WeaponBasic* weapon) {
-  if (!weapon) return nullptr;
-  if (auto* w = dynamic_cast<ScopedWeapon*>(weapon)) return w->gunCamera.get();
-  return weapon->gameObject().getComponentInChildren<Camera>();
-}
 
 // With hit zones switched on (a Realistic hunt) the heart, as a hunter aims; the body of a
 // fish or a bird. None in a Classic hunt.
@@ -363,7 +356,7 @@ void DemoHunter::Hunting() {
   askedForBullets_ = false;
 
   WeaponBasic* weapon = gm->WeaponBasic.get();
-  Camera* camera = weaponCamera(weapon);
+  Camera* camera = weapon ? weapon->sightCamera() : nullptr;
   if (!weapon || !camera || !TouchMove::_instance) return;
   AINPC* target = NearestAnimal(*camera);
   if (!target) return;

@@ -9,6 +9,11 @@ namespace ws {
 ScopedWeapon::ScopedWeapon(const char* aimParameter, std::span<const char* const> reloadStates)
     : aimParameter_(aimParameter), reloadStates_(reloadStates) {}
 
+Camera* ScopedWeapon::sightCamera() const {
+  if (Camera* own = gunCamera.get()) return own;
+  return WeaponBasic::sightCamera();
+}
+
 void ScopedWeapon::awake() {
   if (!anim) anim = getComponent<Animator>();
   currentAmmo = ammo;

@@ -29,6 +29,9 @@ class ScopedWeapon : public WeaponBasic {
   bool soundHasPlayed = false;
   bool isShooting = false;  // the "Fire" state plays
 
+  // The weapon camera when the rig names one.
+  Camera* sightCamera() const override;
+
   void awake() override;
   void start() override;
   void update() override;

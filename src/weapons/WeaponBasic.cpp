@@ -368,6 +368,8 @@ std::optional<RaycastHit> WeaponBasic::ZoneShot(const Camera& camera, std::share
   return hit;
 }
 
+Camera* WeaponBasic::sightCamera() const { return gameObject().getComponentInChildren<Camera>(); }
+
 Vec3 WeaponBasic::PathOffset(const Camera& camera, float range) const {
   if (!FallingShot() || !HuntMode::IsRealistic(engine())) return Vec3(0);
   const Ray ray = camera.viewportPointToRay(Vec3(0.5f, 0.5f, 0));

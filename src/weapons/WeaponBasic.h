@@ -162,6 +162,8 @@ class WeaponBasic : public Component {
   static float SlowApproach(float t);
   // Whether a Realistic shot of this weapon falls and drifts on its way (so holdover applies).
   virtual bool FallingShot() const { return Gun && Gun->muzzleVelocity > 0; }
+  // The camera whose view centre is the crosshair (the hunter's eye): the rig's first camera.
+  virtual Camera* sightCamera() const;
   // A bullet-camera shot is flying and has not yet given time back.
   bool shotRunning() const { return shotsInFlight_ > 0; }
   // The hit zone a Realistic bullet-camera shot in flight will strike, and the camera that

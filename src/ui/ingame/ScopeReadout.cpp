@@ -54,8 +54,7 @@ void ScopeReadout::start() {
 Camera* ScopeReadout::SightCamera(WeaponBasic* weapon) {
   if (GameUI::_instance)
     if (Camera* set = GameUI::_instance->Guncamear.get()) return set;
-  // The rig's own camera, whose view centre is the crosshair: the hunter's eye.
-  return weapon ? weapon->gameObject().getComponentInChildren<Camera>() : nullptr;
+  return weapon ? weapon->sightCamera() : nullptr;
 }
 
 void ScopeReadout::lateUpdate() {
