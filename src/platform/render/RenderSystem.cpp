@@ -253,14 +253,28 @@ void RenderSystem::renderFrame() {
   overlay_->draw(quads_, width(), height());
   drawCalls_ += overlay_->drawCalls();
   if (window_->mode() == DisplayMode::Window) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    overlay_->copy(frame_, width(), height());
+    present();
     window_->swap();
   }
   frames_.endFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (++framesDrawn_ % 600 == 0) scene_->releaseUnusedMeshes();
   frameValid_ = true;
+}
+
+// The first frame reaches the window through the interface's own program: a software driver
+// builds the programs of a framebuffer blit the first time one is asked for (23 ms with
+// llvmpipe), a cost the second frame, still on the start screen, carries better. From then on
+// the blit copies: frame after frame it costs less than drawing the picture.
+void RenderSystem::present() {
+  if (framesDrawn_ == 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    overlay_->copy(frame_, width(), height());
+    return;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->glFramebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width(), height(), 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderSystem::renderCameraNow(Camera& camera) {

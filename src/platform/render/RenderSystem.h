@@ -121,6 +121,7 @@ class RenderSystem : public EngineSystem {
   void setPaused(bool focused, bool minimised);
   void ensureFrameTarget();
   void drawCamera(Camera& camera);
+  void present();
   std::vector<Camera*> camerasByDepth() const;
   bool firstScreenCameraCoversAll(const std::vector<Camera*>& byDepth) const;
   RgbImage readBound(int width, int height) const;
