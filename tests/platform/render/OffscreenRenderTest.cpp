@@ -218,7 +218,7 @@ TEST_F(OffscreenTest, ARotatedQuadFillsItsCornersNotItsBoundingBox) {
   expectColor(img.at(45, 25), {0, 0, 0}, "a corner of its bounding box");
 }
 
-// A window shows the frame through this copy: every pixel as drawn, see-through ones too, with
+// A window shows its first frame through this copy: every pixel as drawn, see-through ones too, with
 // nothing of what the screen held before showing through and nothing shifted or blurred.
 TEST_F(OffscreenTest, TheFrameIsCopiedToTheScreenPixelForPixel) {
   std::vector<uint8_t> drawn(static_cast<size_t>(kWidth) * kHeight * 4);
