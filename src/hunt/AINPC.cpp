@@ -6,6 +6,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
+#include "hunt/AnimalDetail.h"
 #include "hunt/AnimalPlaySound.h"
 #include "hunt/FSM.h"
 #include "hunt/GroundProbe.h"
@@ -153,6 +154,7 @@ void AINPC::Damage(Transform& from, float damage, const std::string& zone) {
 
 void AINPC::Die() {
   currHP = 0;
+  AnimalDetail::restore(*this);  // its fall plays in full wherever it lies
   if (NavMeshAgent* a = agent.get()) a->setEnabled(false);
   if (BoxCollider* b = box.get()) b->setEnabled(false);
   HitZone::SetActive(gameObject(), false);

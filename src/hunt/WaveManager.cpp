@@ -9,6 +9,7 @@
 #include "core/Saturating.h"
 #include "core/SaveManager.h"
 #include "hunt/AINPC.h"
+#include "hunt/AnimalDetail.h"
 #include "hunt/HuntHud.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/NavSampling.h"
@@ -62,6 +63,7 @@ void WaveManager::update() {
   if (!isOver) return;
   // A copy: an animal may leave the list while the others are driven.
   std::vector<Ref<AINPC>> animals = NpcList;
+  AnimalDetail::apply(engine(), animals);
   for (const Ref<AINPC>& animal : animals)
     if (AINPC* a = animal.get()) a->M_Update();
 }

@@ -288,7 +288,17 @@ void Animator::advance(float dt) {
     advanceLayer(l, scaled);
     if (bound_.get() != c) return;  // a callback changed the controller
   }
+  if (++stepsSincePose_ < poseInterval_) return;
+  stepsSincePose_ = 0;
   pose();
+}
+
+void Animator::setPoseInterval(int steps) {
+  steps = std::max(steps, 1);
+  if (steps == poseInterval_) return;
+  poseInterval_ = steps;
+  // Spread over the steps by place in the system, so a crowd switched at once poses in turns.
+  stepsSincePose_ = systemSlot_ >= 0 ? systemSlot_ % steps : 0;
 }
 
 void Animator::advanceLayer(int l, float dt) {

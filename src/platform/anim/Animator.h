@@ -84,6 +84,11 @@ class Animator : public Component {
 
   // Advances by `dt` seconds (before `speed`), takes due transitions and poses the parts.
   void advance(float dt);
+  // Poses the parts on one step in `steps` only (1, the default: every step); states, times and
+  // transitions still advance every step. For a model too far away or out of view for the
+  // missing steps to show. Animators with the same interval pose on different steps.
+  void setPoseInterval(int steps);
+  int poseInterval() const { return poseInterval_; }
 
   void awake() override;
   void onEnable() override;
@@ -149,6 +154,8 @@ class Animator : public Component {
   std::vector<AttachedBehaviour> behaviours_;
   int nextListenerId_ = 1;
   int systemSlot_ = -1;
+  int poseInterval_ = 1;
+  int stepsSincePose_ = 0;
   mutable std::set<std::string> warned_;
 };
 

@@ -9,8 +9,8 @@ void NavCrowdTuning::configure(dtCrowd& crowd) {
   struct Level {
     unsigned char divs, rings, depth;
   };
-  const Level levels[4] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
-  for (int i = 0; i < 4; ++i) {
+  const Level levels[kFinestAvoidance + 1] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+  for (int i = 0; i <= kFinestAvoidance; ++i) {
     p.velBias = 0.5f;
     p.adaptiveDivs = levels[i].divs;
     p.adaptiveRings = levels[i].rings;
@@ -19,7 +19,8 @@ void NavCrowdTuning::configure(dtCrowd& crowd) {
   }
 }
 
-dtCrowdAgentParams NavCrowdTuning::agentParams(float radius, float height, float maxSpeed, float maxAcceleration) {
+dtCrowdAgentParams NavCrowdTuning::agentParams(float radius, float height, float maxSpeed, float maxAcceleration,
+                                               int avoidanceQuality, bool smoothPath) {
   dtCrowdAgentParams p{};
   p.radius = std::max(radius, 0.01f);
   p.height = std::max(height, 0.01f);
@@ -28,10 +29,11 @@ dtCrowdAgentParams NavCrowdTuning::agentParams(float radius, float height, float
   p.collisionQueryRange = p.radius * 12;
   p.pathOptimizationRange = p.radius * 30;
   p.separationWeight = 2;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  if (smoothPath) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
   // Avoidance samples velocities up to the speed: nothing to sample for an agent held still.
   if (p.maxSpeed > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-  p.obstacleAvoidanceType = kAvoidanceQuality;
+  p.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(avoidanceQuality, 0, kFinestAvoidance));
   p.queryFilterType = 0;
   return p;
 }

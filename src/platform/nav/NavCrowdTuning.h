@@ -8,9 +8,12 @@ namespace ws {
 class NavCrowdTuning {
  public:
   static constexpr int kAvoidanceQuality = 1;  // of 0 (cheapest) to 3 (finest)
+  static constexpr int kFinestAvoidance = 3;
 
   static void configure(dtCrowd& crowd);
-  static dtCrowdAgentParams agentParams(float radius, float height, float maxSpeed, float maxAcceleration);
+  // `smoothPath`: straighten the path every step where the agent can see further along it.
+  static dtCrowdAgentParams agentParams(float radius, float height, float maxSpeed, float maxAcceleration,
+                                        int avoidanceQuality = kAvoidanceQuality, bool smoothPath = true);
 };
 
 }  // namespace ws

@@ -14,6 +14,8 @@
 
 namespace ws {
 
+static_assert(NavMeshAgent::kDefaultAvoidance == NavCrowdTuning::kAvoidanceQuality);
+
 namespace {
 
 constexpr float kArrivalDistance = 0.05f;  // "there" when the stopping distance is 0
@@ -222,11 +224,13 @@ float NavMeshAgent::distanceToCornerEnd() const {
 void NavMeshAgent::pushParams(bool force) {
   const bool halted = stopped_ || arrived_;
   if (!force && applied_.speed == speed && applied_.acceleration == acceleration && applied_.radius == radius &&
-      applied_.height == height && applied_.halted == halted)
+      applied_.height == height && applied_.avoidanceQuality == avoidanceQuality &&
+      applied_.smoothPath == smoothPath && applied_.halted == halted)
     return;
-  const dtCrowdAgentParams params = NavCrowdTuning::agentParams(radius, height, halted ? 0 : speed, acceleration);
+  const dtCrowdAgentParams params =
+      NavCrowdTuning::agentParams(radius, height, halted ? 0 : speed, acceleration, avoidanceQuality, smoothPath);
   system_->crowd()->updateAgentParameters(crowdIndex_, &params);
-  applied_ = {speed, acceleration, radius, height, halted};
+  applied_ = {speed, acceleration, radius, height, avoidanceQuality, smoothPath, halted};
 }
 
 void NavMeshAgent::writeTransform(float dt) {

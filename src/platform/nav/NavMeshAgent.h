@@ -21,6 +21,13 @@ class NavMeshAgent : public Component {
   float baseOffset = 0;       // height of the transform above the mesh
   float radius = 0.5f;        // units; the crowd keeps agents this far apart (see NavLimits for the widest)
   float height = 2;           // units; the room it needs above the mesh
+  // How finely it picks a way round other agents, 0 (cheapest) to 3 (finest): an agent far
+  // from anyone watching can steer more coarsely.
+  static constexpr int kDefaultAvoidance = 1;
+  int avoidanceQuality = kDefaultAvoidance;
+  // Straightens its path every step where it can see further along it; without, it follows
+  // the corridor it planned (re-planned now and then all the same).
+  bool smoothPath = true;
 
   // Walks to the reachable point nearest `target`, even when `target` is off the mesh. False
   // (and nothing changes) when the agent is disabled, not on a mesh, or there is no mesh.
@@ -78,6 +85,8 @@ class NavMeshAgent : public Component {
   Vec3 triedAt_{0};       // where placing last failed
   struct Applied {
     float speed = -1, acceleration = -1, radius = -1, height = -1;
+    int avoidanceQuality = -1;
+    bool smoothPath = true;
     bool halted = false;
   } applied_;
 };

@@ -285,7 +285,9 @@ bool NavigationSystem::place(NavMeshAgent& agent, bool quiet) {
     agent.triedAt_ = standing;
     return false;
   }
-  const dtCrowdAgentParams params = NavCrowdTuning::agentParams(agent.radius, agent.height, agent.speed, agent.acceleration);
+  const dtCrowdAgentParams params =
+      NavCrowdTuning::agentParams(agent.radius, agent.height, agent.speed, agent.acceleration, agent.avoidanceQuality,
+                                  agent.smoothPath);
   int index = crowd_->addAgent(raw(nearest), &params);
   if (index < 0) {
     rebuildCrowd(crowdCapacity_ * 2);
@@ -352,7 +354,8 @@ void NavigationSystem::rebuildCrowd(int capacity) {
   crowdCapacity_ = capacity;
   for (const Kept& k : kept) {
     const dtCrowdAgentParams params =
-        NavCrowdTuning::agentParams(k.agent->radius, k.agent->height, k.agent->speed, k.agent->acceleration);
+        NavCrowdTuning::agentParams(k.agent->radius, k.agent->height, k.agent->speed, k.agent->acceleration,
+                                    k.agent->avoidanceQuality, k.agent->smoothPath);
     k.agent->crowdIndex_ = crowd_->addAgent(raw(k.position), &params);
     if (k.agent->crowdIndex_ < 0) continue;
     dtVcopy(crowd_->getEditableAgent(k.agent->crowdIndex_)->vel, raw(k.velocity));

@@ -104,6 +104,38 @@ TEST_F(WalkerAnimator, OnlyThePartsThePoseMovesAreWritten) {
   EXPECT_NEAR(part("Body").localEulerAngles().z, 90, 0.05f);
 }
 
+// A model posed on one step in n still plays on time: its state and play position advance
+// every step, and each pose it takes is the one of that moment. Two such models pose in turns.
+TEST_F(WalkerAnimator, APoseIntervalSkipsPosesButNotTime) {
+  GameObject* other = engine.instantiate(*model);
+  Animator* b = other->getComponent<Animator>();
+  ASSERT_NE(b, nullptr);
+  Transform& otherLeg = *other->transform().find("Body/LegL");
+  for (Animator* x : {a, b}) x->setFloat("ColliderVector", 0.5f);  // walking: LegL swings every step
+  const int intervals[] = {1, 2, 4};
+  for (int n : intervals) {
+    for (Animator* x : {a, b}) x->setPoseInterval(n);
+    int posed = 0, bothAtOnce = 0;
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i) {
+      const uint64_t before = part("Body/LegL").changeCount(), otherBefore = otherLeg.changeCount();
+      const float timeBefore = a->normalizedTime();
+      engine.step(0.025f);
+      EXPECT_NEAR(a->normalizedTime() - timeBefore, 0.025f, 1e-5f) << "interval " << n;  // Walk: 1 s a stride
+      const bool moved = part("Body/LegL").changeCount() != before, otherMoved = otherLeg.changeCount() != otherBefore;
+      posed += moved;
+      bothAtOnce += moved && otherMoved;
+      if (moved) {
+        const float stride = a->normalizedTime() - std::floor(a->normalizedTime());
+        const float swing = AnimationCurve::linear(0, 20, 0.5f, -20).evaluate(stride <= 0.5f ? stride : 1 - stride);
+        EXPECT_LT(degreesBetween(part("Body/LegL").localRotation(), math::euler(swing, 0, 0)), 0.1f) << "interval " << n;
+      }
+    }
+    EXPECT_EQ(posed, steps / n) << "interval " << n;
+    if (n > 1) EXPECT_EQ(bothAtOnce, 0) << "interval " << n << ": the two models posed on the same steps";
+  }
+}
+
 TEST_F(WalkerAnimator, CrossfadeMixesTheTwoStatesOverItsDuration) {
   // Move (standing) → Look crossfades in 0.25 s; Look scales Body's Y from 1 up to 1.2 over 1 s.
   run(0.1f);

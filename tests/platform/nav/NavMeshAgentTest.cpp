@@ -1,4 +1,8 @@
+#include <DetourCrowd.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "NavWorld.h"
 #include "platform/core/Log.h"
@@ -261,6 +265,48 @@ TEST_F(Agent, ACrowdLargerThanItsFirstCapacityKeepsEveryAgentGoing) {
     }
   seconds(15);
   for (NavMeshAgent* a : herd) EXPECT_LE(a->remainingDistance(), 1.0f) << "a walker lost its goal";
+}
+
+// Two walkers meet head on and must pass each other, at every steering quality and with or
+// without straightening the path; the quality asked for is the one the crowd steers with.
+TEST_F(Agent, WalkersPassEachOtherAtEverySteeringQuality) {
+  struct Case {
+    int avoidanceQuality;
+    bool smoothPath;
+  };
+  const Case cases[] = {{NavMeshAgent::kDefaultAvoidance, true}, {0, false}, {0, true}, {3, false}};
+  for (const Case& c : cases) {
+    NavMeshAgent* east = spawn(ground(6, 20), "East");
+    NavMeshAgent* west = spawn(ground(34, 20.2f), "West");
+    for (NavMeshAgent* a : {east, west}) {
+      a->stoppingDistance = 0.5f;
+      a->avoidanceQuality = c.avoidanceQuality;
+      a->smoothPath = c.smoothPath;
+    }
+    east->setDestination(ground(34, 20));
+    west->setDestination(ground(6, 20.2f));
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 20; ++i) {
+      frames(1);
+      closest = std::min(closest, flatDistance(east->nextPosition(), west->nextPosition()));
+    }
+    const std::string what = "quality " + std::to_string(c.avoidanceQuality) + (c.smoothPath ? ", smoothed" : "");
+    EXPECT_LE(east->remainingDistance(), 0.5f) << what;
+    EXPECT_LE(west->remainingDistance(), 0.5f) << what;
+    EXPECT_GE(closest, east->radius + west->radius - 0.2f) << what << ": they walked through each other";
+    int steered = 0;
+    for (int i = 0; i < nav.crowd()->getAgentCount(); ++i) {
+      const dtCrowdAgent* ag = nav.crowd()->getAgent(i);
+      if (!ag->active) continue;
+      EXPECT_EQ(ag->params.obstacleAvoidanceType, c.avoidanceQuality) << what;
+      EXPECT_EQ((ag->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0, c.smoothPath) << what;
+      ++steered;
+    }
+    EXPECT_EQ(steered, 2);
+    engine.destroy(&east->gameObject());
+    engine.destroy(&west->gameObject());
+    frames(1);
+  }
 }
 
 }  // namespace
