@@ -93,6 +93,9 @@ void RenderSystem::close() {
   scene_.reset();
   overlay_.reset();
   window_.reset();
+  // The closed window's last events (hidden, focus lost) stay in SDL's queue, which outlives it,
+  // and the next window gets the same number: left there, they would pause the next game.
+  if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_FlushEvent(SDL_WINDOWEVENT);
   mode_ = DisplayMode::Headless;
   frameValid_ = false;
 }

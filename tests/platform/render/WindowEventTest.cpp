@@ -67,5 +67,23 @@ TEST_F(WindowEventTest, UnreadEventsDoNotPileUp) {
   EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
 }
 
+// A window that closes hides itself, and SDL's queue outlives it while anything else holds it
+// (the game's controller support does); the next game's window, with the same number, must not
+// take that for its own and start paused.
+TEST(WindowEventsOfAClosedWindow, DoNotPauseTheNextGame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  {
+    EngineWith<RenderSystem> first;
+    OPEN_OFFSCREEN_OR_SKIP(first.system<RenderSystem>(), 64, 48);
+    first.step(1.0f / 60);
+  }
+  EngineWith<RenderSystem> next;
+  OPEN_OFFSCREEN_OR_SKIP(next.system<RenderSystem>(), 64, 48);
+  auto* recorder = next.createObject("App")->addComponent<PauseRecorder>();
+  for (int i = 0; i < 3; ++i) next.step(1.0f / 60);
+  EXPECT_TRUE(recorder->calls.empty());
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace
 }  // namespace ws
