@@ -105,7 +105,8 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   shot.clock.start(now());
   if (sys.hasDevice()) shot.voice = sys.makeVoice();
   if (shot.voice) {
-    shot.voice->setBuffer(sys.bufferFor(shot.clip));
+    shot.buffer = sys.bufferFor(shot.clip);
+    shot.voice->setBuffer(shot.buffer);
     applySettings(*shot.voice, volumeScale, false);
     shot.voice->setPosition(sys.voicePosition(transform().position(), spatialBlend));
     shot.voice->play();
@@ -169,6 +170,12 @@ void AudioSource::dropVoices() {
   voice_.reset();
   voiceBuffer_ = 0;
   for (OneShot& shot : oneShots_) shot.voice.reset();
+}
+
+void AudioSource::collectHeldBuffers(std::vector<unsigned>& out) const {
+  if (voice_ && voiceBuffer_) out.push_back(voiceBuffer_);
+  for (const OneShot& shot : oneShots_)
+    if (shot.voice && shot.buffer) out.push_back(shot.buffer);
 }
 
 void AudioSource::onEnable() {

@@ -55,6 +55,8 @@ class AudioSource : public Component {
   // Called by the audio system.
   void syncToOutput(AudioSystem& system);
   void dropVoices();
+  // Appends the device buffers its voices hold.
+  void collectHeldBuffers(std::vector<unsigned>& out) const;
 
  private:
   struct OneShot {
@@ -62,6 +64,7 @@ class AudioSource : public Component {
     float volumeScale = 1;
     PlaybackClock clock;
     std::optional<AudioVoice> voice;
+    unsigned buffer = 0;  // what the voice plays
   };
 
   AudioSystem* system() const;

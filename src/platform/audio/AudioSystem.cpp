@@ -198,8 +198,14 @@ void AudioSystem::updateListenerPose() {
 }
 
 void AudioSystem::dropUnusedBuffers() {
+  std::vector<unsigned> held;
+  if (std::any_of(buffers_.begin(), buffers_.end(), [](const auto& b) { return b.second.longClip; }))
+    for (AudioSource* s : sources_) s->collectHeldBuffers(held);
+  auto unheldLong = [&held](const Buffer& b) {
+    return b.longClip && std::find(held.begin(), held.end(), b.id) == held.end();
+  };
   for (auto it = buffers_.begin(); it != buffers_.end();) {
-    if (it->second.clip.expired()) {
+    if (it->second.clip.expired() || unheldLong(it->second)) {
       alDeleteBuffers(1, &it->second.id);
       it = buffers_.erase(it);
     } else {
@@ -263,7 +269,7 @@ unsigned AudioSystem::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
     if (id) alDeleteBuffers(1, &id);
     return 0;
   }
-  buffers_[clip.get()] = Buffer{clip, id};
+  buffers_[clip.get()] = Buffer{clip, id, samples.size() * sizeof(int16_t) >= kLongClipBytes};
   return id;
 }
 

@@ -44,6 +44,11 @@ class AudioSystem : public EngineSystem {
   void close();
   AudioOutput output() const { return output_; }
   bool hasDevice() const { return device_ != nullptr; }
+  // Clips the device holds a copy of.
+  size_t deviceBufferCount() const { return buffers_.size(); }
+  // Clips from this size (the music, the weather's beds) are held by the device only while a
+  // voice holds them: a level's music would otherwise stay for the whole run.
+  static constexpr size_t kLongClipBytes = 1 << 20;
   const std::string& deviceName() const { return deviceName_; }
 
   // The listener volume over every sound, 0 to 1.
@@ -74,7 +79,9 @@ class AudioSystem : public EngineSystem {
   struct Buffer {
     std::weak_ptr<const AudioClip> clip;
     unsigned id = 0;
+    bool longClip = false;  // let go whenever no voice holds it, and read again when next played
   };
+
   static constexpr int kRecordRate = 44100;
 
   bool openDevice(const AudioConfig& config, std::string& why);

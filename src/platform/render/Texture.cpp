@@ -73,6 +73,13 @@ void Texture::setPixels(std::vector<uint8_t> rgba) {
   dirty_ = true;
 }
 
+std::vector<uint8_t>& Texture::editPixels() {
+  if (renderTarget_)
+    throw std::invalid_argument("texture \"" + name_ + "\": a camera draws this one; it has no pixels to change");
+  dirty_ = true;
+  return pixels_;
+}
+
 uint32_t Texture::glTexture() {
   GlContext* ctx = GlContext::current();
   if (!ctx) return 0;

@@ -34,6 +34,8 @@ class Texture {
   bool isRenderTarget() const { return renderTarget_; }
   // Replaces the pixels (same size); uploaded again on next use. Not for a render target.
   void setPixels(std::vector<uint8_t> rgba);
+  // The pixels to change in place (a glyph atlas filling up); uploaded again on next use.
+  std::vector<uint8_t>& editPixels();
 
   // GL side, used by the renderer only: the texture name (0 when there is no context).
   uint32_t glTexture();

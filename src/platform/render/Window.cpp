@@ -10,6 +10,8 @@ namespace ws {
 
 namespace {
 
+constexpr int kOffscreenSurface = 16;
+
 bool startVideo(DisplayMode mode, std::string* error) {
   // The driver is chosen before the video subsystem starts; a window takes the desktop's
   // (or the one SDL_VIDEODRIVER names).
@@ -46,7 +48,11 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | (w->mode_ == DisplayMode::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  // Offscreen, frames are drawn into the frame target and read from there; the window's own
+  // surface is never drawn into, so it is kept small instead of holding a frame's worth.
+  const bool offscreen = w->mode_ == DisplayMode::Offscreen;
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                offscreen ? kOffscreenSurface : width, offscreen ? kOffscreenSurface : height, flags);
   if (!w->window_) {
     if (error) *error = std::string("the window cannot be created: ") + SDL_GetError();
     return nullptr;

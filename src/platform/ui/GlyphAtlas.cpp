@@ -32,14 +32,14 @@ const AtlasGlyph* GlyphAtlas::glyph(const Font& font, char32_t codepoint, float 
         return nullptr;
       }
     }
+    std::vector<uint8_t>& pixels = texture_->editPixels();
     for (int row = 0; row < bitmap.height; ++row)
       for (int col = 0; col < bitmap.width; ++col) {
         size_t at = (static_cast<size_t>(y + row) * width_ + (x + col)) * 4;
-        pixels_[at + 3] = bitmap.alpha[static_cast<size_t>(row) * bitmap.width + col];
+        pixels[at + 3] = bitmap.alpha[static_cast<size_t>(row) * bitmap.width + col];
       }
     g.texelMin = Vec2(x, y);
     g.texelMax = Vec2(x + bitmap.width, y + bitmap.height);
-    dirty_ = true;
   }
   return &glyphs_.emplace(key, g).first->second;
 }
@@ -64,11 +64,10 @@ bool GlyphAtlas::grow() {
   if (height_ >= kMaxHeight) return false;
   height_ *= 2;
   std::vector<uint8_t> grown(static_cast<size_t>(width_) * height_ * 4, 0);
-  std::copy(pixels_.begin(), pixels_.end(), grown.begin());
-  for (size_t i = pixels_.size(); i < grown.size(); i += 4) grown[i] = grown[i + 1] = grown[i + 2] = 255;
-  pixels_ = std::move(grown);
-  texture_.reset();
-  dirty_ = true;
+  const std::vector<uint8_t>& placed = texture_->pixels();
+  std::copy(placed.begin(), placed.end(), grown.begin());
+  for (size_t i = placed.size(); i < grown.size(); i += 4) grown[i] = grown[i + 1] = grown[i + 2] = 255;
+  texture_ = Texture::fromPixels(width_, height_, std::move(grown), "glyph atlas");
   return true;
 }
 
@@ -76,12 +75,12 @@ void GlyphAtlas::clear() {
   glyphs_.clear();
   width_ = kWidth;
   height_ = kStartHeight;
-  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 255);
-  for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
+  std::vector<uint8_t> blank(static_cast<size_t>(width_) * height_ * 4, 255);
+  for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 0;
+  texture_.reset();  // before the new one is made, so the two are never held at once
+  texture_ = Texture::fromPixels(width_, height_, std::move(blank), "glyph atlas");
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   full_ = false;
-  texture_.reset();
-  dirty_ = true;
 }
 
 void GlyphAtlas::beginFrame() {
@@ -90,13 +89,6 @@ void GlyphAtlas::beginFrame() {
 
 std::shared_ptr<Texture> GlyphAtlas::texture() {
   if (width_ == 0) clear();
-  if (!texture_) {
-    texture_ = Texture::fromPixels(width_, height_, pixels_, "glyph atlas");
-    dirty_ = false;
-  } else if (dirty_) {
-    texture_->setPixels(pixels_);
-    dirty_ = false;
-  }
   return texture_;
 }
 

@@ -49,11 +49,10 @@ class GlyphAtlas {
 
   using Key = std::tuple<const Font*, char32_t, int>;
   std::map<Key, AtlasGlyph> glyphs_;
-  std::vector<uint8_t> pixels_;  // RGBA
   int width_ = 0, height_ = 0;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   bool full_ = false;
-  bool dirty_ = true;
+  // Its pixels are the atlas's only copy: glyphs are written into them in place.
   std::shared_ptr<Texture> texture_;
 };
 

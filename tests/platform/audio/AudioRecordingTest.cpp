@@ -89,6 +89,34 @@ TEST_F(RecordingTest, AClipWhoseFileWentAfterLoadingPlaysSilentlyAndSaysSoOnceNa
   EXPECT_LT(finish({s}).peak(), 1e-4f);
 }
 
+// Music changes with the level: the device keeps a copy of only the piece that plays, and a
+// piece it let go of plays again in full when it comes back.
+TEST_F(RecordingTest, ALongClipIsLetGoWhenItsSourceMovesOnAndPlaysAgainWhenItReturns) {
+  const float longSeconds = static_cast<float>(AudioSystem::kLongClipBytes) / (2 * 16000) + 1;
+  auto home = std::make_shared<AudioClip>("Home", 1, 16000, toneSamples(longSeconds, 1, 16000, 220));
+  auto level = std::make_shared<AudioClip>("Level", 1, 16000, toneSamples(longSeconds, 1, 16000, 330));
+  auto click = toneClip("Click", 0.1f);
+  startRecording();
+  AudioSource* music = makeSource("Music", home);
+  AudioSource* ui = makeSource("Ui", click);
+  music->play();
+  ui->play();
+  frames(12, 1.0f / 60);
+  EXPECT_EQ(audio().deviceBufferCount(), 2u);
+  music->clip = level;
+  music->play();
+  frames(12, 1.0f / 60);
+  EXPECT_EQ(audio().deviceBufferCount(), 2u) << "the level's music and the click, not the home music";
+  music->clip = home;
+  music->play();
+  frames(12, 1.0f / 60);
+  music->stop();
+  audio().close();
+  SoundData mix = readSound(mixFile);
+  EXPECT_NEAR(mix.audibleSeconds(0.05f), 0.6f, 0.03f) << "music throughout, the home music again at the end";
+  EXPECT_GT(mix.rms(0), 0.1f);
+}
+
 TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {
   startRecording();
   AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.5f));
