@@ -80,8 +80,9 @@ AnimalDetail::Level AnimalDetail::levelAt(Vec3 point, const std::vector<View>& v
 
 void AnimalDetail::apply(Engine& engine, const std::vector<Ref<AINPC>>& animals) {
   const std::vector<View> seen = views(engine);
-  for (const Ref<AINPC>& ref : animals)
-    if (AINPC* animal = ref.get())
+  turn_ = (turn_ + 1) % kTurns;
+  for (size_t i = static_cast<size_t>(turn_); i < animals.size(); i += kTurns)
+    if (AINPC* animal = animals[i].get())
       set(*animal, detailOf(levelAt(animal->transform().position() + Vec3(0, kMiddleHeight, 0), seen)));
 }
 

@@ -30,10 +30,15 @@ class AnimalDetail {
   static std::vector<View> views(Engine& engine);
   // The level of an animal whose middle is at `point`, seen (or not) from `views`.
   static Level levelAt(Vec3 point, const std::vector<View>& views);
-  // Sets every animal's pose interval and steering quality for its level.
-  static void apply(Engine& engine, const std::vector<Ref<AINPC>>& animals);
+  // Sets the pose interval and steering quality of a quarter of the animals, in turns, for
+  // their level: each animal's is brought up to date every fourth frame.
+  void apply(Engine& engine, const std::vector<Ref<AINPC>>& animals);
   // Back to full detail, for an animal the detail no longer follows (dead, gone from the hunt).
   static void restore(AINPC& animal);
+
+ private:
+  static constexpr int kTurns = 4;
+  int turn_ = 0;
 };
 
 }  // namespace ws

@@ -9,7 +9,6 @@
 #include "core/Saturating.h"
 #include "core/SaveManager.h"
 #include "hunt/AINPC.h"
-#include "hunt/AnimalDetail.h"
 #include "hunt/HuntHud.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/NavSampling.h"
@@ -63,7 +62,7 @@ void WaveManager::update() {
   if (!isOver) return;
   // A copy: an animal may leave the list while the others are driven.
   std::vector<Ref<AINPC>> animals = NpcList;
-  AnimalDetail::apply(engine(), animals);
+  detail_.apply(engine(), animals);
   for (const Ref<AINPC>& animal : animals)
     if (AINPC* a = animal.get()) a->M_Update();
 }

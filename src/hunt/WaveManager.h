@@ -10,6 +10,7 @@
 
 #include "core/Level.h"
 #include "core/NPC.h"
+#include "hunt/AnimalDetail.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
@@ -67,6 +68,7 @@ class WaveManager : public Component {
   void SetLight();
   Transform* SiteChild(const std::vector<Ref<GameObject>>& sites, const char* field) const;
 
+  AnimalDetail detail_;
   Tween light_Tween;
   Ref<GameObject> playerpoint;
   std::shared_ptr<ws::Level> level;
