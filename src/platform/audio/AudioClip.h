@@ -38,6 +38,8 @@ class AudioClip {
   // Every sample (sampleFrames() × channels()); a file's clip reads its file again, so callers
   // take them once. Throws ContentError naming the file when it can no longer be read.
   std::vector<int16_t> readSamples() const;
+  // The file it reads, or empty for a clip made from samples.
+  const std::filesystem::path& file() const { return file_; }
 
  private:
   struct FileTag {};

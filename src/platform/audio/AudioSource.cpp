@@ -50,13 +50,22 @@ void AudioSource::play() {
 void AudioSource::startMainVoice(AudioSystem& sys) {
   if (!voice_) voice_ = sys.makeVoice();
   if (!voice_) return;
-  unsigned buffer = sys.bufferFor(playing_);
-  voice_->stop();  // a paused voice would otherwise resume where it was
-  if (buffer != voiceBuffer_) {
-    voice_->setBuffer(buffer);
-    voiceBuffer_ = buffer;
+  if (sys.streams(*playing_)) {
+    dropStream();
+    voice_->setBuffer(0);
+    voiceBuffer_ = 0;
+    stream_ = std::make_unique<AudioStream>(playing_, voice_->id());
+    stream_->start(0, loop);
+  } else {
+    unsigned buffer = sys.bufferFor(playing_);
+    voice_->stop();  // a paused voice would otherwise resume where it was
+    if (buffer != voiceBuffer_) {
+      voice_->setBuffer(buffer);
+      voiceBuffer_ = buffer;
+    }
+    stream_.reset();  // the voice has let go of its buffers
   }
-  applySettings(*voice_, 1, loop);
+  applySettings(*voice_, 1, loop && !stream_);  // a stream loops by reading its file again
   voice_->setPosition(sys.voicePosition(transform().position(), spatialBlend));
   voice_->play();
 }
@@ -87,6 +96,7 @@ void AudioSource::stop() {
   paused_ = false;
   clock_.stop();
   if (voice_) voice_->stop();
+  dropStream();
   oneShots_.clear();
 }
 
@@ -116,7 +126,9 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
 
 float AudioSource::time() const {
   if (!playing_) return 0;
-  if (voice_) return voice_->playing() || voice_->paused() ? voice_->offset() : 0;
+  if (voice_ && !voice_->playing() && !voice_->paused()) return 0;
+  if (stream_) return stream_->position();
+  if (voice_) return voice_->offset();
   return clock_.position(now(), playing_->length(), clockLoop_);
 }
 
@@ -124,7 +136,14 @@ void AudioSource::setTime(float seconds) {
   if (!playing_ || !clock_.started()) return;
   seconds = std::clamp(seconds, 0.0f, std::max(0.0f, playing_->length() - 1.0f / playing_->frequency()));
   clock_.seek(now(), seconds);
-  if (voice_) voice_->setOffset(seconds);
+  if (stream_ && voice_) {
+    const bool wasPaused = voice_->paused(), wasPlaying = voice_->playing();
+    stream_->start(seconds, loop);
+    if (wasPlaying || wasPaused) voice_->play();
+    if (wasPaused) voice_->pause();
+  } else if (voice_) {
+    voice_->setOffset(seconds);
+  }
 }
 
 void AudioSource::followFieldChanges() {
@@ -132,6 +151,7 @@ void AudioSource::followFieldChanges() {
   if (clock_.started() && clip != playing_) {  // another clip was given: this one stops
     clock_.stop();
     if (voice_) voice_->stop();
+    dropStream();
   }
   float p = appliedPitch();
   if (p != clockPitch_) {
@@ -151,12 +171,13 @@ void AudioSource::dropFinishedOneShots() {
 }
 
 void AudioSource::syncToOutput(AudioSystem& sys) {
+  refillStream();
   followFieldChanges();
   dropFinishedOneShots();
   if (!voice_ && oneShots_.empty()) return;
   Vec3 at = sys.voicePosition(transform().position(), spatialBlend);
   if (voice_) {
-    applySettings(*voice_, 1, loop);
+    applySettings(*voice_, 1, loop && !stream_);
     voice_->setPosition(at);
   }
   for (OneShot& shot : oneShots_)
@@ -166,8 +187,20 @@ void AudioSource::syncToOutput(AudioSystem& sys) {
     }
 }
 
+void AudioSource::refillStream() {
+  if (stream_ && !paused_) stream_->refill(loop);
+}
+
+// The voice lets go of the stream's buffers first.
+void AudioSource::dropStream() {
+  if (!stream_) return;
+  if (voice_) voice_->setBuffer(0);
+  stream_.reset();
+}
+
 void AudioSource::dropVoices() {
   voice_.reset();
+  stream_.reset();
   voiceBuffer_ = 0;
   for (OneShot& shot : oneShots_) shot.voice.reset();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/PlaybackClock.h"
 #include "platform/scene/Component.h"
@@ -57,6 +58,8 @@ class AudioSource : public Component {
   void dropVoices();
   // Appends the device buffers its voices hold.
   void collectHeldBuffers(std::vector<unsigned>& out) const;
+  // Queues more of a streamed clip.
+  void refillStream();
 
  private:
   struct OneShot {
@@ -76,10 +79,13 @@ class AudioSource : public Component {
   void startMainVoice(AudioSystem& system);
   void followFieldChanges();
   void dropFinishedOneShots();
+  void dropStream();
 
   std::shared_ptr<const AudioClip> playing_;  // the clip play() started
   PlaybackClock clock_;
   bool paused_ = false;
+  // Before the voice, so the voice lets go of the stream's buffers before they go.
+  std::unique_ptr<AudioStream> stream_;
   std::optional<AudioVoice> voice_;
   unsigned voiceBuffer_ = 0;
   std::vector<OneShot> oneShots_;

@@ -131,6 +131,8 @@ void AudioSystem::renderMixUntil(double until) {
   std::vector<float> mix;
   std::vector<int16_t> samples;
   while (renderedFrames_ < target) {
+    // However long the frame, streams never run dry inside it.
+    for (AudioSource* s : sources_) s->refillStream();
     const int64_t frames = std::min(kChunk, target - renderedFrames_);
     mix.resize(static_cast<size_t>(frames * 2));
     render(asDevice(device_), mix.data(), static_cast<ALCsizei>(frames));
@@ -271,6 +273,11 @@ unsigned AudioSystem::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
   }
   buffers_[clip.get()] = Buffer{clip, id, samples.size() * sizeof(int16_t) >= kLongClipBytes};
   return id;
+}
+
+bool AudioSystem::streams(const AudioClip& clip) const {
+  const auto bytes = static_cast<size_t>(clip.sampleFrames()) * static_cast<size_t>(clip.channels()) * sizeof(int16_t);
+  return context_ && !clip.file().empty() && bytes >= kLongClipBytes;
 }
 
 Vec3 AudioSystem::voicePosition(Vec3 world, float spatialBlend) const {

@@ -71,6 +71,8 @@ class AudioSystem : public EngineSystem {
   std::optional<AudioVoice> makeVoice();
   // The OpenAL buffer holding a clip, made on first use; 0 when silent.
   unsigned bufferFor(const std::shared_ptr<const AudioClip>& clip);
+  // Whether a clip plays as a stream from its file rather than from one buffer: the long ones.
+  bool streams(const AudioClip& clip) const;
   // A world point as a voice position: relative to the listener, scaled towards it by
   // `spatialBlend` (0 is at the listener, heard without direction or distance).
   Vec3 voicePosition(Vec3 world, float spatialBlend) const;

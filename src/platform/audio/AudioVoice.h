@@ -31,6 +31,8 @@ class AudioVoice {
   bool paused() const;
   float offset() const;
   void setOffset(float seconds);
+  // The OpenAL source, for a stream that queues buffers on it.
+  unsigned id() const { return id_; }
 
  private:
   explicit AudioVoice(unsigned id) : id_(id) {}

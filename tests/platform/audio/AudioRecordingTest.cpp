@@ -117,6 +117,50 @@ TEST_F(RecordingTest, ALongClipIsLetGoWhenItsSourceMovesOnAndPlaysAgainWhenItRet
   EXPECT_GT(mix.rms(0), 0.1f);
 }
 
+// Music from a file plays a piece at a time: the device never holds the whole of it, and it
+// plays to its end, loops, or starts where it is set, as a clip held whole does.
+struct StreamCase {
+  const char* name;
+  bool loop;
+  float startAt;       // seconds into the clip it is set to; negative: from the start
+  float playFor;       // seconds of frames stepped
+  float audible;       // seconds heard
+  float timeAtTheEnd;  // where the source says it is after them; negative: stopped
+};
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordedStreamTest : public RecordingTest, public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(RecordedStreamTest, PlaysLikeAClipHeldWhole) {
+  const StreamCase& c = GetParam();
+  constexpr int kRate = 44100;
+  const float seconds = static_cast<float>(AudioSystem::kLongClipBytes) / (4 * kRate) + 0.5f;
+  const std::filesystem::path file = scratch.path / "Music.wav";
+  writeSound(file, toneSamples(seconds, 2, kRate, 220), 2, kRate);
+  startRecording();
+  AudioSource* music = makeSource("Music", AudioClip::load(file));
+  music->loop = c.loop;
+  music->play();
+  if (c.startAt >= 0) music->setTime(c.startAt);
+  frames(6, 1.0f / 60);
+  EXPECT_EQ(audio().deviceBufferCount(), 0u) << "the music is not held whole";
+  frames(static_cast<int>(std::lround(c.playFor * 60)) - 6, 1.0f / 60);
+  if (c.timeAtTheEnd < 0)
+    EXPECT_FALSE(music->isPlaying());
+  else
+    EXPECT_NEAR(music->time(), c.timeAtTheEnd, 0.05f);
+  audio().close();
+  SoundData mix = readSound(mixFile);
+  EXPECT_NEAR(mix.audibleSeconds(0.05f), c.audible, 0.05f);
+}
+
+// The clip lasts 6.44 s.
+INSTANTIATE_TEST_SUITE_P(Cases, RecordedStreamTest,
+                         ::testing::Values(StreamCase{"ToItsEnd", false, -1, 7.5f, 6.44f, -1},
+                                           StreamCase{"Looping", true, -1, 8.0f, 8.0f, 8.0f - 6.44f},
+                                           StreamCase{"FromWhereItIsSet", false, 5.0f, 3.0f, 1.44f, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {
   startRecording();
   AudioSource* s = makeSource("Speaker", toneClip("Tone", 0.5f));
