@@ -124,6 +124,7 @@ struct StreamCase {
   bool loop;
   float startAt;       // seconds into the clip it is set to; negative: from the start
   float playFor;       // seconds of frames stepped
+  float pausedFor;     // seconds paused, 1 s after it starts
   float audible;       // seconds heard
   float timeAtTheEnd;  // where the source says it is after them; negative: stopped
 };
@@ -144,7 +145,16 @@ TEST_P(RecordedStreamTest, PlaysLikeAClipHeldWhole) {
   if (c.startAt >= 0) music->setTime(c.startAt);
   frames(6, 1.0f / 60);
   EXPECT_EQ(audio().deviceBufferCount(), 0u) << "the music is not held whole";
-  frames(static_cast<int>(std::lround(c.playFor * 60)) - 6, 1.0f / 60);
+  int left = static_cast<int>(std::lround(c.playFor * 60)) - 6;
+  if (c.pausedFor > 0) {
+    frames(54, 1.0f / 60);
+    music->pause();
+    const int paused = static_cast<int>(std::lround(c.pausedFor * 60));
+    frames(paused, 1.0f / 60);
+    music->unPause();
+    left -= 54 + paused;
+  }
+  frames(left, 1.0f / 60);
   if (c.timeAtTheEnd < 0)
     EXPECT_FALSE(music->isPlaying());
   else
@@ -156,9 +166,10 @@ TEST_P(RecordedStreamTest, PlaysLikeAClipHeldWhole) {
 
 // The clip lasts 6.44 s.
 INSTANTIATE_TEST_SUITE_P(Cases, RecordedStreamTest,
-                         ::testing::Values(StreamCase{"ToItsEnd", false, -1, 7.5f, 6.44f, -1},
-                                           StreamCase{"Looping", true, -1, 8.0f, 8.0f, 8.0f - 6.44f},
-                                           StreamCase{"FromWhereItIsSet", false, 5.0f, 3.0f, 1.44f, -1}),
+                         ::testing::Values(StreamCase{"ToItsEnd", false, -1, 7.5f, 0, 6.44f, -1},
+                                           StreamCase{"Looping", true, -1, 8.0f, 0, 8.0f, 8.0f - 6.44f},
+                                           StreamCase{"FromWhereItIsSet", false, 5.0f, 3.0f, 0, 1.44f, -1},
+                                           StreamCase{"PausedAndResumed", true, -1, 5.0f, 3.0f, 5.0f, 2.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {
