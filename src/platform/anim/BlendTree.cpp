@@ -32,10 +32,4 @@ BlendMix BlendTree::mix(float value) const {
   return m;
 }
 
-void BlendTree::weights(float value, std::vector<float>& out) const {
-  out.assign(children.size(), 0.0f);
-  const BlendMix m = mix(value);
-  for (int k = 0; k < m.count; ++k) out[m.child[k]] = m.weight[k];
-}
-
 }  // namespace ws

@@ -28,8 +28,6 @@ struct BlendTree {
   std::vector<BlendChild> children;  // in rising threshold order
 
   BlendMix mix(float value) const;
-  // The weight of each child for parameter value `value`; `weights` gets one entry per child.
-  void weights(float value, std::vector<float>& weights) const;
 };
 
 }  // namespace ws

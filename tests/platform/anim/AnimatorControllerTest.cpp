@@ -51,9 +51,10 @@ TEST(BlendTree, WeighsTheTwoNeighboursOfTheValue) {
   };
   const Case cases[] = {{-1, {1, 0, 0}}, {0, {1, 0, 0}}, {0.25f, {0.5f, 0.5f, 0}}, {0.5f, {0, 1, 0}},
                         {0.6f, {0, 0.8f, 0.2f}}, {1, {0, 0, 1}}, {4, {0, 0, 1}}};
-  std::vector<float> w;
   for (const Case& c : cases) {
-    tree.weights(c.value, w);
+    const BlendMix m = tree.mix(c.value);
+    std::vector<float> w(tree.children.size(), 0.0f);
+    for (int k = 0; k < m.count; ++k) w[m.child[k]] = m.weight[k];
     ASSERT_EQ(w.size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(w[i], c.weights[i], 1e-6f) << "value " << c.value << " child " << i;
   }
