@@ -152,13 +152,13 @@ Signal rainBed(Rng& rng) {
 }  // namespace
 
 void addAmbientMusic(SoundCatalog& c) {
-  c.add("Rain_Bed", rainBed);
-  c.add("Music_Scene_1", forest);
-  c.add("Music_Scene_2", grassland);
-  c.add("Music_Scene_3", snow);
-  c.add("Music_Scene_4", autumn);
-  c.add("Music_scene_4", lake);
-  c.add("Music_Home", home);
+  c.addLoop("Rain_Bed", rainBed);
+  c.addLoop("Music_Scene_1", forest);
+  c.addLoop("Music_Scene_2", grassland);
+  c.addLoop("Music_Scene_3", snow);
+  c.addLoop("Music_Scene_4", autumn);
+  c.addLoop("Music_scene_4", lake);
+  c.addLoop("Music_Home", home);
 }
 
 }  // namespace ws::sounds

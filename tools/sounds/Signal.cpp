@@ -61,6 +61,10 @@ void Signal::scale(float gain) {
   for (float& s : samples) s *= gain;
 }
 
+void Signal::leadIn(size_t frames) {
+  samples.insert(samples.begin(), frames * static_cast<size_t>(channels), 0.0f);
+}
+
 void Signal::normalise(float peakLevel) {
   float p = peak();
   if (p > 0) scale(peakLevel / p);

@@ -28,6 +28,8 @@ struct Signal {
   void normalise(float peakLevel);
   // Short fades so a sound starts and ends on silence without a click.
   void fadeEdges(float inSeconds, float outSeconds);
+  // Puts `frames` of silence before the sound.
+  void leadIn(size_t frames);
   // Trims trailing near-silence, keeping a little tail.
   void trimTail(float threshold, float keepSeconds);
 };

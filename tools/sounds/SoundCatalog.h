@@ -12,12 +12,16 @@ namespace ws::sounds {
 struct SoundRecipe {
   std::string name;
   std::function<Signal(Rng&)> make;
+  bool loop = false;  // played round and round: its end joins its start
 };
 
 class SoundCatalog {
  public:
   void add(std::string name, std::function<Signal(Rng&)> make) {
-    recipes_.push_back({std::move(name), std::move(make)});
+    recipes_.push_back({std::move(name), std::move(make), false});
+  }
+  void addLoop(std::string name, std::function<Signal(Rng&)> make) {
+    recipes_.push_back({std::move(name), std::move(make), true});
   }
   const std::vector<SoundRecipe>& recipes() const { return recipes_; }
 

@@ -1,8 +1,9 @@
-// Makes the game's sound set: every sound by its name, as a WAV file in the given folder.
+// Makes the game's sound set: every sound by its name, as an Ogg Vorbis file in the given folder.
 //   sound_generator <folder>            make them all (files no longer in the set are removed)
 //   sound_generator <folder> <name>...  make only these
 //   sound_generator --list              print the names and lengths
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -17,11 +18,23 @@
 #endif
 
 #include "SoundCatalog.h"
-#include "WavFile.h"
+#include "OggFile.h"
 
 using namespace ws::sounds;
 
 namespace {
+
+constexpr const char* kExtension = ".ogg";
+// The codec smears a sudden onset a few milliseconds back in time; a struck sound that began on
+// its first sample would then begin with a click. This much silence (3 ms) takes the smear.
+constexpr size_t kLeadInFrames = 128;
+
+// Each sound's stream has a serial number of its own, the same in every build.
+uint32_t serialOf(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
 
 int makeAll(const std::filesystem::path& folder, const std::vector<const SoundRecipe*>& todo) {
   std::atomic<size_t> next{0};
@@ -36,9 +49,11 @@ int makeAll(const std::filesystem::path& folder, const std::vector<const SoundRe
       const SoundRecipe& r = *todo[i];
       Rng rng = Rng::forName(r.name);
       Signal s = r.make(rng);
-      if (!writeWav(s, folder / (r.name + ".wav"))) {
+      if (!r.loop) s.leadIn(kLeadInFrames);
+      const std::filesystem::path file = folder / (r.name + kExtension);
+      if (!writeOgg(s, serialOf(r.name), file)) {
         std::lock_guard lock(printing);
-        std::fprintf(stderr, "sound_generator: cannot write %s\n", (folder / (r.name + ".wav")).c_str());
+        std::fprintf(stderr, "sound_generator: cannot write %s\n", file.c_str());
         ++failures;
       }
     }
@@ -52,9 +67,11 @@ int makeAll(const std::filesystem::path& folder, const std::vector<const SoundRe
 
 void removeStale(const std::filesystem::path& folder, const SoundCatalog& catalog) {
   std::set<std::string> names;
-  for (const auto& r : catalog.recipes()) names.insert(r.name + ".wav");
+  for (const auto& r : catalog.recipes()) names.insert(r.name + kExtension);
+  // Earlier builds wrote WAV files, which the game would still find first.
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().extension() == ".wav" && !names.count(entry.path().filename().string()))
+    if ((entry.path().extension() == ".wav" || entry.path().extension() == kExtension) &&
+        !names.count(entry.path().filename().string()))
       std::filesystem::remove(entry.path());
 }
 

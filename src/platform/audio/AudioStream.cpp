@@ -1,11 +1,12 @@
 #include "platform/audio/AudioStream.h"
 
 #include <AL/al.h>
-#include <sndfile.h>
 
 #include <algorithm>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundFile.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 
 namespace ws {
@@ -13,7 +14,6 @@ namespace ws {
 namespace {
 constexpr int kPieces = 4;
 constexpr double kPieceSeconds = 0.5;  // four of them ride out a two-second hitch
-SNDFILE* asFile(void* f) { return static_cast<SNDFILE*>(f); }
 }  // namespace
 
 AudioStream::AudioStream(std::shared_ptr<const AudioClip> clip, unsigned source)
@@ -24,7 +24,6 @@ AudioStream::AudioStream(std::shared_ptr<const AudioClip> clip, unsigned source)
 
 AudioStream::~AudioStream() {
   alDeleteBuffers(kPieces, buffers_.data());
-  if (file_) sf_close(asFile(file_));
 }
 
 bool AudioStream::start(float seconds, bool loop) {
@@ -34,20 +33,33 @@ bool AudioStream::start(float seconds, bool loop) {
   free_ = buffers_;
   ended_ = false;
   if (!file_) {
-    SF_INFO info{};
-    file_ = sf_open(clip_->file().c_str(), SFM_READ, &info);
-    if (!file_ || info.channels != clip_->channels() || info.samplerate != clip_->frequency()) {
+    try {
+      file_ = std::make_unique<SoundFile>(clip_->file());
+    } catch (const ContentError&) {
+    }
+    if (!file_ || file_->channels() != clip_->channels() || file_->frequency() != clip_->frequency()) {
       logError("Audio: the clip '{}' plays silently: {} can no longer be read", clip_->name(), clip_->file().string());
+      file_.reset();
       ended_ = true;
       return false;
     }
   }
   next_ = std::clamp<int64_t>(static_cast<int64_t>(seconds * static_cast<float>(clip_->frequency())), 0,
                               clip_->sampleFrames() - 1);
-  sf_seek(asFile(file_), next_, SEEK_SET);
+  file_->seek(next_);
   while (!free_.empty() && queueNext(loop)) {
   }
   return true;
+}
+
+// A file that fails part way (changed or cut on the disk) ends the piece there.
+int64_t AudioStream::readPiece(int64_t frames) {
+  try {
+    return file_->read(piece_.data(), frames);
+  } catch (const ContentError& e) {
+    logError("Audio: the clip '{}' stops early: {}", clip_->name(), e.what());
+    return 0;
+  }
 }
 
 // Reads the next piece into a free buffer and queues it; false when there is nothing more.
@@ -55,15 +67,15 @@ bool AudioStream::queueNext(bool loop) {
   if (ended_ || !file_) return false;
   const int channels = clip_->channels();
   const int64_t want = static_cast<int64_t>(piece_.size()) / channels;
-  int64_t frames = next_ < clip_->sampleFrames() ? sf_readf_short(asFile(file_), piece_.data(), want) : 0;
+  int64_t frames = next_ < clip_->sampleFrames() ? readPiece(want) : 0;
   if (frames <= 0) {
     if (!loop) {
       ended_ = true;
       return false;
     }
     next_ = 0;
-    sf_seek(asFile(file_), 0, SEEK_SET);
-    frames = sf_readf_short(asFile(file_), piece_.data(), want);
+    file_->seek(0);
+    frames = readPiece(want);
     if (frames <= 0) {
       ended_ = true;
       return false;

@@ -10,6 +10,7 @@
 namespace ws {
 
 class AudioClip;
+class SoundFile;
 
 class AudioStream {
  public:
@@ -35,10 +36,11 @@ class AudioStream {
     int64_t frames;
   };
   bool queueNext(bool loop);
+  int64_t readPiece(int64_t frames);
 
   std::shared_ptr<const AudioClip> clip_;
   unsigned source_;
-  void* file_ = nullptr;  // SNDFILE
+  std::unique_ptr<SoundFile> file_;
   std::vector<unsigned> buffers_;
   std::vector<unsigned> free_;
   std::deque<Piece> queued_;

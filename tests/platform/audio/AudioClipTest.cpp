@@ -47,6 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipFile{"OggVorbis", "Calls.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 44100, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A loud compressed sound decodes to values a little past full scale (a square wave's edges ring);
+// they stay at the rail they were heading for instead of wrapping round to the other one.
+TEST(LoudCompressedClip, IsHeldAtFullScaleNotWrappedRound) {
+  ScratchFolder dir;
+  const auto file = dir.path / "Square.ogg";
+  std::vector<int16_t> square(22050);
+  for (size_t i = 0; i < square.size(); ++i) square[i] = (i / 50) % 2 ? 32700 : -32700;
+  writeSound(file, square, 1, 22050, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+  const std::vector<int16_t> samples = AudioClip::load(file)->readSamples();
+  ASSERT_EQ(samples.size(), square.size());
+  int wrapped = 0;
+  // Each half period, clear of its edges, has the written sign.
+  for (size_t i = 0; i < samples.size(); ++i)
+    if (i % 50 >= 5 && i % 50 < 45 && ((samples[i] > 0) != (square[i] > 0) || std::abs(samples[i]) < 20000)) ++wrapped;
+  EXPECT_EQ(wrapped, 0);
+  EXPECT_EQ(*std::max_element(samples.begin(), samples.end()), 32767) << "the overshoot is held at the rail";
+}
+
 struct BadClipFile {
   const char* name;
   std::function<void(const std::filesystem::path&)> make;  // null: no file at all

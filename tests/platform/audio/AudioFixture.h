@@ -72,6 +72,8 @@ inline void writeSound(const std::filesystem::path& path, const std::vector<int1
   info.format = format;
   SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
   ASSERT_NE(f, nullptr) << path << ": " << sf_strerror(nullptr);
+  // Float files hold samples in -1..1, as every program writes them.
+  sf_command(f, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE);
   sf_writef_short(f, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
   sf_close(f);
 }

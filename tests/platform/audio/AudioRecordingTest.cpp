@@ -127,6 +127,7 @@ struct StreamCase {
   float pausedFor;     // seconds paused, 1 s after it starts
   float audible;       // seconds heard
   float timeAtTheEnd;  // where the source says it is after them; negative: stopped
+  const char* file = "Music.wav";  // the music ships as Ogg Vorbis: seeking and looping decode it
 };
 void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
 
@@ -136,8 +137,10 @@ TEST_P(RecordedStreamTest, PlaysLikeAClipHeldWhole) {
   const StreamCase& c = GetParam();
   constexpr int kRate = 44100;
   const float seconds = static_cast<float>(AudioSystem::kLongClipBytes) / (4 * kRate) + 0.5f;
-  const std::filesystem::path file = scratch.path / "Music.wav";
-  writeSound(file, toneSamples(seconds, 2, kRate, 220), 2, kRate);
+  const std::filesystem::path file = scratch.path / c.file;
+  const bool ogg = file.extension() == ".ogg";
+  writeSound(file, toneSamples(seconds, 2, kRate, 220), 2, kRate,
+             ogg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16);
   startRecording();
   AudioSource* music = makeSource("Music", AudioClip::load(file));
   music->loop = c.loop;
@@ -169,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordedStreamTest,
                          ::testing::Values(StreamCase{"ToItsEnd", false, -1, 7.5f, 0, 6.44f, -1},
                                            StreamCase{"Looping", true, -1, 8.0f, 0, 8.0f, 8.0f - 6.44f},
                                            StreamCase{"FromWhereItIsSet", false, 5.0f, 3.0f, 0, 1.44f, -1},
-                                           StreamCase{"PausedAndResumed", true, -1, 5.0f, 3.0f, 5.0f, 2.0f}),
+                                           StreamCase{"PausedAndResumed", true, -1, 5.0f, 3.0f, 5.0f, 2.0f},
+                                           StreamCase{"OggLooping", true, -1, 8.0f, 0, 8.0f, 8.0f - 6.44f, "Music.ogg"},
+                                           StreamCase{"OggFromWhereItIsSet", false, 5.0f, 3.0f, 0, 1.44f, -1, "Music.ogg"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingTest, PitchTwoPlaysTheClipInHalfTheTime) {

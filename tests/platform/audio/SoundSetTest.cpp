@@ -1,5 +1,5 @@
-// The sound set the build makes: every clip the game asks for is there, audible, unclipped, of
-// a sensible length, and the ambient loops join end to start without a seam.
+// The sound set the build makes: every clip the game asks for is there, compressed, audible,
+// unclipped, of a sensible length, and the ambient loops join end to start without a seam.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include "platform/core/ContentError.h"
 #include "EngineWith.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundFile.h"
+#include "platform/scene/Resources.h"
 
 namespace ws::test {
 namespace {
@@ -140,6 +142,19 @@ TEST_P(AmbientLoopTest, LastsTwentyToFortySecondsAndJoinsWithoutASeam) {
 
 INSTANTIATE_TEST_SUITE_P(Set, AmbientLoopTest, ::testing::ValuesIn(kLoops),
                          [](const auto& info) { return std::string(info.param); });
+
+// The game trusts an Ogg file's header for the clip's length, so loading the set decodes nothing.
+TEST_F(SoundSetTest, ShipsAsOggVorbisWhoseHeadersGiveTheLengthsTheyDecodeTo) {
+  const std::filesystem::path one = engine.resources().find("Sounds/UIClick", {".wav", ".ogg"});
+  ASSERT_FALSE(one.empty()) << "the build's sound set lacks UIClick";
+  for (const auto& entry : std::filesystem::directory_iterator(one.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(entry.path().extension(), ".ogg") << name;
+    SoundFile sound(entry.path());
+    EXPECT_TRUE(sound.framesAreExact()) << name;
+    EXPECT_EQ(static_cast<int64_t>(sound.readAll().size()), sound.frames() * sound.channels()) << name;
+  }
+}
 
 TEST_F(SoundSetTest, VariantsAreDifferentSounds) {
   for (const auto& group : std::vector<std::vector<std::string>>{{"Shot_Rifle", "Shot_Bolt", "Shot_Heavy"},
