@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/AppOptions.h"
+#include "app/CareerCommand.h"
 #include "app/HelpText.h"
 #include "app/CommandLineChecks.h"
 #include "app/ExitStatus.h"
@@ -68,14 +70,17 @@ int App::run(int argc, char** argv) {
 
   SimOptions sim;
   auto* simCmd = cli.add_subcommand("sim", "The balance simulator: the bot hunts levels without rendering, then sums up");
-  auto* levelOpt = simCmd->add_option("--level", sim.level, "The level to hunt")->check(CLI::PositiveNumber);
+  using Checks = CommandLineChecks;
+  const int32_t most = std::numeric_limits<int32_t>::max();
+  auto* levelOpt = simCmd->add_option("--level", sim.level, "The level to hunt")->check(Checks::WholeNumberFrom(1, most));
   simCmd->add_option("--sweep", sim.sweep, "Levels FROM..TO, each hunted in turn")->excludes(levelOpt);
-  simCmd->add_option("--hunts", sim.hunts, "Hunts per level (and skill)")->check(CLI::Range(1, 100000));
+  simCmd->add_option("--hunts", sim.hunts, "Hunts per level (and skill)")->check(Checks::WholeNumberFrom(1, 100000));
   simCmd->add_option("--player-level", sim.playerLevel, "The profile's level (default: each level's own)")
-      ->check(CLI::PositiveNumber);
-  simCmd->add_option("--damage-level", sim.damageLevel, "The damage upgrade's level")->check(CLI::Range(0, 15));
-  simCmd->add_option("--gold-level", sim.goldLevel, "The gold upgrade's level")->check(CLI::Range(0, 15));
-  simCmd->add_option("--weapon", sim.weapon, "The weapon's ID (default: the starting weapon)")->check(CLI::PositiveNumber);
+      ->check(Checks::WholeNumberFrom(1, most));
+  simCmd->add_option("--damage-level", sim.damageLevel, "The damage upgrade's level")->check(Checks::WholeNumberFrom(0, 15));
+  simCmd->add_option("--gold-level", sim.goldLevel, "The gold upgrade's level")->check(Checks::WholeNumberFrom(0, 15));
+  simCmd->add_option("--weapon", sim.weapon, "The weapon's ID (default: the starting weapon)")
+      ->check(Checks::WholeNumberFrom(1, most));
   simCmd->add_option("--mode", sim.mode, "The hunt mode: classic (default) or realistic")
       ->check(CLI::IsMember({HuntMode::kClassic, HuntMode::kRealistic}));
   simCmd->add_option("--aim", sim.aim, "Where the bot aims in a Realistic hunt: heart (default) or middle (of the body)")
@@ -83,10 +88,39 @@ int App::run(int argc, char** argv) {
   simCmd->add_option("--skill", sim.skills,
                      "novice, average (default), expert or AIM,REACTION,DECLINE (aim error in degrees, reaction in "
                      "seconds, chance to turn down an offer); repeat it to compare players");
-  simCmd->add_option("--jobs", sim.jobs, "Worker processes (default: the number of cores)")->check(CLI::Range(1, 1024));
+  simCmd->add_option("--jobs", sim.jobs, "Worker processes (default: the number of cores)")
+      ->check(Checks::WholeNumberFrom(1, 1024));
   simCmd->add_option("--csv", sim.csv, "Write the figures of every level to this CSV file");
   simCmd->add_option("--report", sim.report, "Write the CSV, a chart (SVG) and a summary (Markdown) into this folder");
   simCmd->add_option("--record-dir", sim.recordDir, "Keep the replay of every hunt in this folder");
+  auto* careerOpt = simCmd->add_flag("--career", sim.career,
+                                     "Play careers: one profile from level to level, replaying a lost level until won");
+  const std::vector<std::pair<const char*, CLI::Option*>> careerOnly = {
+      {"--to", simCmd->add_option("--to", sim.to, "The career's last level (default: the game's last)")
+                   ->check(Checks::WholeNumberFrom(1, most))},
+      {"--from-profile", simCmd->add_option("--from-profile", sim.fromProfile,
+                                            "Start the careers on this profile file (default: a new profile)")
+                             ->check(CLI::ExistingFile)},
+      {"--buy", simCmd->add_option("--buy", sim.buy,
+                                   "Weapons a career buys: cheapest (the next one up as soon as it can), best "
+                                   "(default: the dearest it can pay for) or none")
+                    ->check(CLI::IsMember({"cheapest", "best", "none"}))},
+      {"--upgrades", simCmd->add_option("--upgrades", sim.upgrades,
+                                        "Attribute upgrades a career takes: none, each-win (default: one after each "
+                                        "won level, damage and gold in turns) or all (both full from the start)")
+                         ->check(CLI::IsMember({"none", "each-win", "all"}))},
+      {"--offers", simCmd->add_option("--offers", sim.offers,
+                                      "Chance from 0 to 1 of taking each offer (bullets, double gold; default: the skill's own)")
+                       ->check(Checks::Share())},
+      {"--careers", simCmd->add_option("--careers", sim.careers, "Careers per skill, side by side, each with a seed of its own")
+                        ->check(Checks::WholeNumberFrom(1, 10000))},
+      {"--most-attempts", simCmd->add_option("--most-attempts", sim.mostAttempts,
+                                             "Tries at one level before a career is called stuck there (default 60)")
+                              ->check(Checks::WholeNumberFrom(1, 100000))},
+  };
+  for (const auto& [name, option] : careerOnly) option->needs(careerOpt);
+  careerOpt->excludes(levelOpt)->excludes("--sweep")->excludes("--hunts")->excludes("--player-level")
+      ->excludes("--damage-level")->excludes("--gold-level")->excludes("--weapon")->excludes("--record-dir");
 
   auto* profileCmd = cli.add_subcommand("profile", "The save file");
   profileCmd->require_subcommand(1);
@@ -134,7 +168,7 @@ int App::run(int argc, char** argv) {
     return ExitStatus::kDataFolderInUse;
   }
   try {
-    if (*simCmd) return SimCommand(app, sim).run();
+    if (*simCmd) return sim.career ? CareerCommand(app, sim).run() : SimCommand(app, sim).run();
     if (*profileCmd) return *resetCmd ? ProfileCommand(app).reset() : ProfileCommand(app).show();
     if (*shotCmd) return ShotCommand(app, shot).run();
     return PlayCommand(app, play).run();

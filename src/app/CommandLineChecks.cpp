@@ -16,7 +16,21 @@ bool wholeNumber(const std::string& text, uint64_t most, uint64_t& value) {
   return ec == std::errc() && end == text.data() + text.size() && value <= most;
 }
 
-CLI::Validator wholeNumberFrom(uint64_t least, uint64_t most) {
+// A finite number from 0 to 1; what `says` names it when it is not.
+CLI::Validator fraction(const std::string& says) {
+  return CLI::Validator(
+      [says](std::string& text) {
+        double value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 || value > 1)
+          return "\"" + text + "\" " + says;
+        return std::string();
+      },
+      "", "");
+}
+}  // namespace
+
+CLI::Validator CommandLineChecks::WholeNumberFrom(uint64_t least, uint64_t most) {
   const std::string says = "must be a whole number from " + std::to_string(least) + " to " + std::to_string(most);
   return CLI::Validator(
       [least, most, says](std::string& text) {
@@ -26,7 +40,6 @@ CLI::Validator wholeNumberFrom(uint64_t least, uint64_t most) {
       },
       "", "");
 }
-}  // namespace
 
 CLI::Validator CommandLineChecks::PrintablePath() {
   return CLI::Validator(
@@ -39,23 +52,16 @@ CLI::Validator CommandLineChecks::PrintablePath() {
       "", "");
 }
 
-CLI::Validator CommandLineChecks::WholeNumber() { return wholeNumberFrom(0, std::numeric_limits<uint64_t>::max()); }
+CLI::Validator CommandLineChecks::WholeNumber() { return WholeNumberFrom(0, std::numeric_limits<uint64_t>::max()); }
 
-CLI::Validator CommandLineChecks::Count() { return wholeNumberFrom(0, std::numeric_limits<int32_t>::max()); }
+CLI::Validator CommandLineChecks::Count() { return WholeNumberFrom(0, std::numeric_limits<int32_t>::max()); }
 
-CLI::Validator CommandLineChecks::LevelNumber() { return wholeNumberFrom(1, std::numeric_limits<int32_t>::max()); }
+CLI::Validator CommandLineChecks::LevelNumber() { return WholeNumberFrom(1, std::numeric_limits<int32_t>::max()); }
 
 CLI::Validator CommandLineChecks::SecondsPerFrame() {
-  return CLI::Validator(
-      [](std::string& text) {
-        const std::string says = "\"" + text + "\" must be a number of seconds from 0 to 1 (0: the real clock)";
-        double value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 || value > 1)
-          return says;
-        return std::string();
-      },
-      "", "");
+  return fraction("must be a number of seconds from 0 to 1 (0: the real clock)");
 }
+
+CLI::Validator CommandLineChecks::Share() { return fraction("must be a number from 0 to 1"); }
 
 }  // namespace ws

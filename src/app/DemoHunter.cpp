@@ -462,7 +462,10 @@ void DemoHunter::AtResult() {
   GameOver_UIPanel* panel = engine_.findObjectOfType<GameOver_UIPanel>();
   if (!panel) {
     // The double-gold advertisement paid out and the panel left by itself.
-    if (askedDouble_) Enter(Stage::Returning);
+    if (askedDouble_) {
+      round_.doubled = true;
+      Enter(Stage::Returning);
+    }
     return;
   }
   // An interstitial may cover the panel after collecting, or the double-gold advertisement

@@ -42,6 +42,7 @@ class DemoHunter {
     int stars = 0;
     int reward = 0;    // what the result panel paid out
     int goldWon = 0;   // what reached the profile's gold on the home screen
+    bool doubled = false;  // the double-gold advertisement paid out
     int shots = 0;
     int hits = 0;      // shots that wounded or killed an animal (one per animal per frame)
     int kills = 0;

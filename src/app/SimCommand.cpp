@@ -10,6 +10,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "app/ExitStatus.h"
 #include "app/LevelStats.h"
 #include "app/ProgressBar.h"
 #include "app/QuitSignal.h"
@@ -128,7 +129,7 @@ int SimCommand::run() {
   std::vector<HuntSpec> hunts = plan(&why);
   if (hunts.empty()) {
     std::cerr << (why.empty() ? "Nothing to simulate." : why) << std::endl;
-    return 2;
+    return ExitStatus::kUsage;
   }
   if (!sim_.recordDir.empty()) {
     std::error_code ec;

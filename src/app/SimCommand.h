@@ -29,6 +29,16 @@ struct SimOptions {
   std::string report;
   std::string recordDir;
   std::string command;  // the command line, for the report
+
+  // Careers: one profile played from level to level.
+  bool career = false;
+  int to = 0;               // the last level to win (0: the game's last)
+  std::string fromProfile;  // a profile file to start on (default: a new profile)
+  std::string buy = "best";
+  std::string upgrades = "each-win";
+  double offers = -1;       // chance of taking each offer (-1: the skill's own)
+  int careers = 1;          // per skill, side by side
+  int mostAttempts = 60;    // tries at one level before a career is called stuck there
 };
 
 class SimCommand {
@@ -39,10 +49,11 @@ class SimCommand {
   // The hunts of a run in their fixed order (skill, then level, then hunt); empty with `why`
   // when the options do not make sense.
   std::vector<HuntSpec> plan(std::string* why) const;
+  // The players asked for (average when none); empty with `why` when one is not a skill.
+  std::vector<BotSkill> skills(std::string* why) const;
 
  private:
   bool levelRange(int& from, int& to, std::string* why) const;
-  std::vector<BotSkill> skills(std::string* why) const;
 
   AppOptions app_;
   SimOptions sim_;

@@ -28,7 +28,7 @@ Replay::Start SimHunt::startOf(const HuntSpec& spec) {
     profile.mainWeapon = spec.weapon;
     profile.playerWeaponList.push_back(spec.weapon);
   }
-  start.profile = profile.ToJson();
+  start.profile = spec.profile.empty() ? profile.ToJson() : spec.profile;
   start.settings = Json::object();
   start.settings[HuntMode::kKey] = spec.realistic ? HuntMode::kRealistic : HuntMode::kClassic;
   return start;
@@ -76,6 +76,7 @@ HuntResult SimHunt::run(const HuntSpec& spec) {
       hunter.beforeFrame();
       dt = stepFor(spec, engine, hunter.stage());
       session.step(dt);
+      if (hunter.stage() != DemoHunter::Stage::Loading) result.wallSeconds += dt;
     }
     const bool signalled = QuitSignal::received();
     if (!hunter.done()) hunter.stop(signalled ? "stopped by a signal" : "out of time");
@@ -89,6 +90,9 @@ HuntResult SimHunt::run(const HuntSpec& spec) {
     result.target = round.target;
     result.stars = round.stars;
     result.goldWon = round.goldWon;
+    result.reward = round.reward;
+    result.doubled = round.doubled;
+    result.profileAfter = session.outcome().profile;
     result.shots = round.shots;
     result.hits = round.hits;
     result.kills = round.kills;

@@ -4,6 +4,7 @@
 // screen with its gold. Nothing of one hunt carries over into the next, so a hunt's result
 // depends only on what it was given.
 #include <filesystem>
+#include <string>
 
 #include "app/HuntResult.h"
 #include "app/Replay.h"
@@ -21,6 +22,8 @@ struct HuntSpec {
   int damageLevel = 0;
   int goldLevel = 0;
   int weapon = 0;  // 0: the starting weapon
+  // A whole profile's JSON to play on (a career's); when given it stands for the four above.
+  std::string profile;
   bool realistic = false;  // a Realistic hunt (hit zones, drop and wind), else Classic
   BotSkill skill;
   uint64_t seed = 1;

@@ -54,12 +54,13 @@ struct Worker {
 
 }  // namespace
 
-void SimWorkers::work(const std::vector<HuntSpec>& hunts, SharedCounter& queue, int fd) {
+void SimWorkers::work(size_t count, const Job& job, SharedCounter& queue, int fd) {
+  const Send send = [fd](const std::string& line) { return writeAll(fd, line + "\n"); };
   while (!QuitSignal::received()) {
     const size_t i = queue.takeNext();
-    if (i >= hunts.size()) break;
-    HuntResult r = SimHunt::run(hunts[i]);
-    if (!writeAll(fd, r.toLine() + "\n")) return;
+    if (i >= count) break;
+    job(i, send);
+    if (!send("done " + std::to_string(i))) return;
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -68,10 +69,27 @@ void SimWorkers::work(const std::vector<HuntSpec>& hunts, SharedCounter& queue, 
 
 SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs,
                                     const std::function<void(int done)>& progress) {
-  Outcome out;
-  out.results.resize(hunts.size());
+  std::vector<HuntResult> results(hunts.size());
   std::vector<bool> have(hunts.size(), false);
-  jobs = std::max(1, std::min<int>(jobs, static_cast<int>(hunts.size())));
+  int done = 0;
+  const Job hunt = [&](size_t i, const Send& send) { send(SimHunt::run(hunts[i]).toLine()); };
+  const auto take = [&](const std::string& line) {
+    std::optional<HuntResult> r = HuntResult::fromLine(line);
+    if (!r || r->job < 0 || static_cast<size_t>(r->job) >= hunts.size() || have[static_cast<size_t>(r->job)]) return;
+    results[static_cast<size_t>(r->job)] = *r;
+    have[static_cast<size_t>(r->job)] = true;
+    ++done;
+    if (progress) progress(done);
+  };
+  Outcome out = runJobs(hunts.size(), "hunts", jobs, hunt, take);
+  out.results = std::move(results);
+  return out;
+}
+
+SimWorkers::Outcome SimWorkers::runJobs(size_t count, const std::string& what, int jobs, const Job& job,
+                                        const std::function<void(const std::string& line)>& takeLine) {
+  Outcome out;
+  jobs = std::max(1, std::min<int>(jobs, static_cast<int>(count)));
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -96,7 +114,7 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
       // A worker never returns into the parent's code: whatever stops it ends its process.
       int status = 0;
       try {
-        work(hunts, *queue, pipeFds[1]);
+        work(count, job, *queue, pipeFds[1]);
       } catch (const ContentError& e) {
         writeAll(pipeFds[1], contentLine(e));
         status = 2;
@@ -136,12 +154,11 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
       out.peakKilobytesPerWorker = std::max(out.peakKilobytesPerWorker, std::atol(line.c_str() + 4));
       return;
     }
-    std::optional<HuntResult> r = HuntResult::fromLine(line);
-    if (!r || r->job < 0 || static_cast<size_t>(r->job) >= hunts.size() || have[static_cast<size_t>(r->job)]) return;
-    out.results[static_cast<size_t>(r->job)] = *r;
-    have[static_cast<size_t>(r->job)] = true;
-    ++done;
-    if (progress) progress(done);
+    if (line.rfind("done ", 0) == 0) {
+      ++done;
+      return;
+    }
+    takeLine(line);
   };
   for (;;) {
     fds.clear();
@@ -188,10 +205,10 @@ SimWorkers::Outcome SimWorkers::run(const std::vector<HuntSpec>& hunts, int jobs
       out.problem = "a worker stopped on signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
   }
   if (broken) throw *broken;  // the app reports it once, as for any other command
-  out.complete = done == static_cast<int>(hunts.size());
+  out.complete = done == static_cast<int>(count);
   if (!out.complete && QuitSignal::received())
     out.problem = "it was interrupted by a signal (" + QuitSignal::name() + ") after " + std::to_string(done) + " of " +
-                  std::to_string(hunts.size()) + " hunts";
+                  std::to_string(count) + " " + what;
   if (!out.complete && out.problem.empty()) out.problem = "a worker ended early";
   return out;
 }

@@ -26,8 +26,15 @@ class SimWorkers {
 
   static Outcome run(const std::vector<HuntSpec>& hunts, int jobs, const std::function<void(int done)>& progress);
 
+  // Any work cut into `count` jobs (`what` names them: "hunts", "careers"): a worker runs
+  // `job(i, send)` for each job it takes, and every line the job sends reaches `take` in this
+  // process as it comes. `results` stays empty.
+  using Send = std::function<bool(const std::string& line)>;
+  using Job = std::function<void(size_t index, const Send& send)>;
+  static Outcome runJobs(size_t count, const std::string& what, int jobs, const Job& job, const std::function<void(const std::string& line)>& take);
+
  private:
-  static void work(const std::vector<HuntSpec>& hunts, SharedCounter& queue, int fd);
+  static void work(size_t count, const Job& job, SharedCounter& queue, int fd);
 };
 
 }  // namespace ws

@@ -2,11 +2,14 @@
 // chart that is well-formed XML.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "app/CurveBreaks.h"
 #include "app/LevelStats.h"
+#include "app/WinInterval.h"
 #include "app/SimReport.h"
 
 namespace ws::test {
@@ -82,16 +85,53 @@ TEST(SimReportTest, TheFiguresOfALevelAreSummedOverItsHunts) {
   EXPECT_EQ(s.csvRow(), "novice,7,3,4.00,20.0,0.6667,0.6000,0.3333,0.3333,0.0000,0.3333,133.3,4.000,1.000,30.00,0.3333,0");
 }
 
-TEST(SimReportTest, ALevelMuchHarderOrEasierThanItsNeighboursIsNamed) {
-  std::vector<LevelStats> rows = sweep({0.9, 0.9, 0.8, 0.2, 0.8, 0.7, 0.7, 0.7, 1.0, 0.7});
+TEST(SimReportTest, AWinRateCarriesItsNinetyFivePercentInterval) {
+  struct Case {
+    double wins, hunts, low, high;
+  };
+  const Case cases[] = {{10, 20, 0.299, 0.701}, {0, 20, 0.0, 0.161}, {20, 20, 0.839, 1.0}, {1, 60, 0.003, 0.089}};
+  for (const Case& c : cases) {
+    WinInterval i = WinInterval::of(c.wins, c.hunts);
+    EXPECT_NEAR(i.low, c.low, 0.001) << c.wins << " of " << c.hunts;
+    EXPECT_NEAR(i.high, c.high, 0.001) << c.wins << " of " << c.hunts;
+  }
+}
+
+TEST(SimReportTest, OnlySpikesAndCliffsBeyondTheIntervalAreNamed) {
+  struct Case {
+    const char* what;
+    std::vector<double> rates;  // 20 hunts a level
+    std::vector<std::pair<CurveBreaks::Break::Kind, int>> named;
+  };
+  using K = CurveBreaks::Break::Kind;
+  const Case cases[] = {
+      {"a level far below its neighbours", {0.9, 0.9, 0.8, 0.1, 0.8, 0.85, 0.9, 0.8}, {{K::Spike, 4}}},
+      {"a level far above them", {0.3, 0.35, 0.3, 1.0, 0.3, 0.25, 0.3}, {{K::Spike, 4}}},
+      {"noise of twenty hunts", {0.6, 0.45, 0.7, 0.5, 0.65, 0.4, 0.6, 0.55, 0.7}, {}},
+      {"a step that stays", {0.6, 0.55, 0.6, 0.65, 0.6, 0.1, 0.05, 0.1, 0.15, 0.1, 0.05}, {{K::Cliff, 6}}},
+      {"a slow slope", {0.9, 0.85, 0.8, 0.75, 0.7, 0.65, 0.6, 0.55}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CurveBreaks::Point> curve;
+    for (size_t i = 0; i < c.rates.size(); ++i) curve.push_back({static_cast<int>(i) + 1, std::round(c.rates[i] * 20), 20});
+    std::vector<CurveBreaks::Break> found = CurveBreaks::of(curve);
+    std::vector<std::pair<K, int>> named;
+    for (const auto& b : found) named.push_back({b.kind, b.level});
+    EXPECT_EQ(named, c.named) << c.what;
+  }
+}
+
+TEST(SimReportTest, TheSummaryNamesABreakWithBothIntervals) {
+  std::vector<LevelStats> rows = sweep({0.9, 0.9, 0.8, 0.0, 0.8, 0.9, 0.9, 0.8, 0.9, 0.9});
   std::vector<SimReport::Break> found = SimReport::breaks(rows);
-  ASSERT_EQ(found.size(), 2u);
-  EXPECT_EQ(found[0].level, 4);  // harder: the furthest off
-  EXPECT_EQ(found[1].level, 9);  // easier
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].found.level, 4);
+  EXPECT_TRUE(found[0].found.harder());
   std::string md = SimReport::markdown(rows, "wildscope sim --sweep 1..10");
-  EXPECT_NE(md.find("| average | 4 | 20% | 80% | harder than its neighbours |"), std::string::npos) << md;
-  EXPECT_NE(md.find("| average | 9 | 100% | 70% | easier than its neighbours |"), std::string::npos) << md;
-  EXPECT_TRUE(SimReport::breaks(sweep({0.9, 0.85, 0.8, 0.75, 0.7, 0.65})).empty());
+  EXPECT_NE(md.find("- average: level 4 wins 0% (0% to 28%), its neighbours 87% (76% to 93%): harder than the levels around it"),
+            std::string::npos)
+      << md;
+  EXPECT_TRUE(SimReport::breaks(sweep({0.9, 0.8, 0.9, 0.7, 0.9, 0.8})).empty());
 }
 
 TEST(SimReportTest, TheChartIsWellFormedWithALinePerSkill) {

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <spdlog/fmt/fmt.h>
+
 #include "app/GameRunner.h"
 #include "platform/core/Files.h"
 
@@ -70,24 +72,74 @@ TEST_F(SimulatorTest, TheSameSeedGivesTheSameCsvWhateverTheNumberOfWorkers) {
   EXPECT_EQ(a.err.find("hunts/s, "), std::string::npos) << a.err;
 }
 
-TEST_F(SimulatorTest, OptionsThatMakeNoSenseAreRefusedWithOneLine) {
+TEST_F(SimulatorTest, OptionsThatMakeNoSenseAreRefusedAsACommandLineMistake) {
   struct Case {
     std::vector<std::string> args;
     std::string said;
   };
   const Case cases[] = {
       {{"sim", "--sweep", "5..2"}, "--sweep 5..2"},
+      {{"sim", "--sweep", "5..1"}, "--sweep 5..1"},
+      {{"sim", "--sweep", "0..2"}, "--sweep 0..2"},
+      {{"sim", "--sweep", "1..1000"}, "levels 1 to 100"},
+      {{"sim", "--sweep", "abc"}, "FROM..TO"},
       {{"sim", "--sweep", "1-3"}, "FROM..TO"},
       {{"sim", "--level", "101"}, "levels 1 to 100"},
+      {{"sim", "--level", "999"}, "levels 1 to 100"},
+      {{"sim", "--level", "0"}, "\"0\" must be a whole number from 1 to 2147483647"},
       {{"sim", "--level", "4", "--player-level", "2"}, "locked"},
+      {{"sim", "--level", "3", "--player-level", "1"}, "locked"},
       {{"sim", "--weapon", "77"}, "--weapon 77"},
+      {{"sim", "--weapon", "5"}, "--weapon 5"},
       {{"sim", "--skill", "godlike"}, "--skill godlike"},
+      {{"sim", "--skill", "bogus"}, "--skill bogus"},
+      {{"sim", "--skill", "nan,nan,nan"}, "--skill nan,nan,nan"},
+      {{"sim", "--skill", "-5,-5,-5"}, "--skill -5,-5,-5"},
+      {{"sim", "--hunts", "0"}, "\"0\" must be a whole number from 1 to 100000"},
+      {{"sim", "--damage-level", "16"}, "\"16\" must be a whole number from 0 to 15"},
+      {{"sim", "--career", "--to", "101"}, "--to 101: the game has levels 1 to 100"},
+      {{"sim", "--career", "--offers", "1.5"}, "\"1.5\" must be a number from 0 to 1"},
+      {{"sim", "--career", "--buy", "all"}, "--buy"},
+      {{"sim", "--career", "--sweep", "1..3"}, "--sweep"},
+      {{"sim", "--to", "5"}, "--career"},
   };
   for (const Case& c : cases) {
     GameRun r = runGame(c.args);
-    EXPECT_EQ(r.status, 2) << c.said;
+    EXPECT_EQ(r.status, 64) << c.said << "\n" << r.err;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    // Ranges read as a person writes them, not as the largest floating-point number.
+    EXPECT_EQ(r.err.find("17976931348623157"), std::string::npos) << r.err;
   }
+}
+
+// A career keeps its profile from hunt to hunt: what one hunt wins, the next one holds, and a
+// lost level comes back until it is won. The same seed gives the same careers whatever --jobs.
+TEST_F(SimulatorTest, CareersCarryTheirProfileFromLevelToLevelAndComeOutTheSameOnAnyNumberOfWorkers) {
+  const std::vector<std::string> career = {"--seed", "5", "sim", "--career", "--to", "2", "--careers", "2"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = career;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runGame(args);
+  };
+  GameRun one = with({"--jobs", "1", "--csv", (dir / "one.csv").string()});
+  GameRun two = with({"--jobs", "2", "--report", (dir / "report").string()});
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(two.status, 0) << two.err;
+  const std::vector<std::string> rows = csvLines(dir / "one.csv");
+  EXPECT_EQ(rows, csvLines(dir / "report" / "career.csv"));
+  ASSERT_EQ(rows.size(), 3u);  // a header and levels 1 and 2
+  EXPECT_EQ(rows[0].rfind("skill,level,careers,attempts,wins,win_rate,win_low,win_high,", 0), 0u) << rows[0];
+  for (int level = 1; level <= 2; ++level) EXPECT_EQ(rows[level].rfind(fmt::format("average,{},2,", level), 0), 0u) << rows[level];
+  for (const char* name : {"career.csv", "careers.csv", "career.svg", "summary.md"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "report" / name)) << name;
+  // Both careers won both levels and got stuck nowhere.
+  const std::vector<std::string> careers = csvLines(dir / "report" / "careers.csv");
+  ASSERT_EQ(careers.size(), 3u);
+  EXPECT_EQ(careers[1].rfind("average,1,2,0,", 0), 0u) << careers[1];
+  EXPECT_EQ(careers[2].rfind("average,2,2,0,", 0), 0u) << careers[2];
+  EXPECT_NE(one.out.find("through the last level:"), std::string::npos) << one.out;
+  const std::string summary = Files::readText(dir / "report" / "summary.md").value_or("");
+  EXPECT_NE(summary.find("## Levels won less than 40% of the time"), std::string::npos) << summary;
 }
 
 TEST_F(SimulatorTest, ARecordedHuntReplaysToTheSameEndHeadlessAndOffscreen) {
