@@ -4,13 +4,17 @@ BUILD_DIR := build
 JOBS ?= $(shell nproc)
 BENCH_RUNS ?= 5
 
-.PHONY: deps configure build test play bench asan fuzz soak clean install package
+# The tests and benchmarks are built by the targets that run them; the others build the game alone.
+TESTS ?= OFF
+test asan bench soak: TESTS = ON
+
+.PHONY: deps configure build test play bench asan fuzz soak clean install uninstall package
 
 deps:
-	@bash tools/deps.sh
+	@bash tools/deps.sh $(if $(filter ON,$(TESTS)),--tests)
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DWS_TESTS=$(TESTS) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -18,13 +22,23 @@ build: configure
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
-# Installs into PREFIX (default /usr/local); DESTDIR works as usual.
+# Installs into PREFIX (default /usr/local); DESTDIR works as usual. `make uninstall` removes
+# what the last install wrote (build/install_manifest.txt).
 install: build
 	@cmake --install $(BUILD_DIR) --strip --prefix $(or $(PREFIX),/usr/local)
 
-# A Debian package of the game in build/ (wildscope_<version>_<arch>.deb).
-package: build
-	@cd $(BUILD_DIR) && cpack -G DEB
+uninstall:
+	@cmake -DMANIFEST=$(BUILD_DIR)/install_manifest.txt -P cmake/Uninstall.cmake
+
+# The Debian packages in build-package/: wildscope_<version>_<arch>.deb (the game) and
+# wildscope-data_<version>_all.deb (its content), built with Debian's hardening flags, then checked
+# by lintian. Installs nothing: a missing tool is named.
+package:
+	@bash tools/deps.sh --package --check
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build-package && cpack -G DEB
+	@lintian --info build-package/wildscope_*.deb build-package/wildscope-data_*.deb
 
 play: build
 	@$(BUILD_DIR)/bin/wildscope play $(ARGS)

@@ -1,25 +1,55 @@
-# Installed like any Debian game: the executable in bin, the content under share/wildscope (the
-# game finds it from its own folder, ../share/wildscope), a menu entry and the game's icon (the
-# deer the build paints). `make package` turns the same tree into a .deb.
+# Installed like a Debian game: the executable in games/ with its manual page (made from --help by
+# help2man), the menu entry, the icons the build paints and the AppStream description; the content
+# under share/wildscope (the game finds it from its own folder, ../share/wildscope). `make package`
+# turns the same tree into two packages: wildscope (the game, "game") and wildscope-data (the
+# content, the same on every architecture, "data").
 include(GNUInstallDirs)
-install(TARGETS wildscope RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${WS_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wildscope/assets)
-install(DIRECTORY ${WS_GENERATED_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/wildscope/generated)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/wildscope.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${WS_GENERATED_DIR}/Resources/Icon/Deer.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-        RENAME wildscope.png)
+set(WS_PACKAGE_MAINTAINER "Wildscope Developers <developers@wildscope.org>" CACHE STRING
+    "Maintainer of the Debian packages (name <address>)")
+set(WS_PACKAGE_HOMEPAGE "https://wildscope.org" CACHE STRING "Home page named by the packages")
+set(WS_APP_ID org.wildscope.Wildscope)
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME wildscope)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Wildscope developers <wildscope@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "First-person hunting game")
-set(CPACK_PACKAGE_DESCRIPTION "Stand at a hunting spot with a scoped weapon: press to raise the scope, drag to turn,\\n release to fire. Levels, weapons, upgrades and rewards between hunts.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_STRIP_FILES TRUE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The runtime libraries come from the executable's own links; the font is read at run time.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-include(CPack)
+install(TARGETS wildscope RUNTIME DESTINATION games COMPONENT game)
+install(DIRECTORY ${WS_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wildscope/assets COMPONENT data)
+install(DIRECTORY ${WS_GENERATED_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/wildscope/generated
+        COMPONENT data)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${WS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        COMPONENT game)
+install(FILES ${WS_GENERATED_DIR}/Resources/Icon/Deer.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+        RENAME wildscope.png COMPONENT game)
+
+# The manual page, from the same help text the game prints.
+find_program(WS_HELP2MAN help2man)
+if(WS_HELP2MAN)
+  set(WS_MAN_DIR ${CMAKE_BINARY_DIR}/man)
+  add_custom_command(
+    OUTPUT ${WS_MAN_DIR}/wildscope.6.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WS_MAN_DIR}
+    COMMAND ${WS_HELP2MAN} --no-info --section=6 --name "first-person hunting game"
+            --output=${WS_MAN_DIR}/wildscope.6 $<TARGET_FILE:wildscope>
+    COMMAND gzip -9nf ${WS_MAN_DIR}/wildscope.6
+    DEPENDS wildscope
+    COMMENT "Writing the manual page from wildscope --help"
+    VERBATIM)
+  add_custom_target(manual ALL DEPENDS ${WS_MAN_DIR}/wildscope.6.gz)
+  install(FILES ${WS_MAN_DIR}/wildscope.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+else()
+  message(STATUS "No manual page: help2man is not installed")
+endif()
+
+# Each package's copyright and changelog, as Debian keeps them.
+set(WS_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright ${WS_DOC_DIR}/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${WS_DOC_DIR}/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${WS_DOC_DIR}/changelog.gz
+  COMMAND gzip -9nkf ${WS_DOC_DIR}/changelog
+  DEPENDS ${WS_DOC_DIR}/changelog
+  VERBATIM)
+add_custom_target(package_docs ALL DEPENDS ${WS_DOC_DIR}/changelog.gz)
+install(FILES ${WS_DOC_DIR}/copyright ${WS_DOC_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wildscope
+        COMPONENT game)
+install(FILES ${WS_DOC_DIR}/copyright ${WS_DOC_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wildscope-data
+        COMPONENT data)
+
+include(cmake/DebianPackage.cmake)

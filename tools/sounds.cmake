@@ -19,6 +19,8 @@ add_custom_command(
 add_custom_target(generated_sounds DEPENDS ${WS_SOUNDS_STAMP})
 add_dependencies(generated_assets generated_sounds)
 
-add_test(NAME SoundGenerator.WritesTheSameBytesOnEveryRun
-         COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:sound_generator>
-                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/sounds-twice -P ${CMAKE_CURRENT_SOURCE_DIR}/sounds/SameBytes.cmake)
+if(WS_TESTS)
+  add_test(NAME SoundGenerator.WritesTheSameBytesOnEveryRun
+           COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:sound_generator>
+                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/sounds-twice -P ${CMAKE_CURRENT_SOURCE_DIR}/sounds/SameBytes.cmake)
+endif()

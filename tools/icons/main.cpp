@@ -1,7 +1,6 @@
 // Makes the icon of every animal kind of the game data: for each kind, the model of its
 // template (Npc/<NpcName>) is painted into <out>/<Icon>.png.
 //   icon_generator <assets/Resources> <generated/Resources/Icon>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include <cstdio>

@@ -1,4 +1,3 @@
-#define STB_PERLIN_IMPLEMENTATION
 #include "platform/render/HeightField.h"
 
 #include <stb/stb_perlin.h>

@@ -1,5 +1,3 @@
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "platform/render/PngWriter.h"
 
 #include <stb/stb_image_write.h>
@@ -13,14 +11,14 @@ bool PngWriter::write(const std::filesystem::path& file, const RgbImage& image, 
     if (error) *error = "no picture to write to " + file.string();
     return false;
   }
-  int size = 0;
-  unsigned char* png = stbi_write_png_to_mem(image.rgb.data(), image.width * 3, image.width, image.height, 3, &size);
-  if (!png) {
+  std::string bytes;
+  auto append = [](void* to, void* data, int size) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &bytes, image.width, image.height, 3, image.rgb.data(), image.width * 3)) {
     if (error) *error = "PNG encoding failed for " + file.string();
     return false;
   }
-  std::string bytes(reinterpret_cast<const char*>(png), static_cast<size_t>(size));
-  STBIW_FREE(png);
   return Files::writeAtomic(file, bytes, error);
 }
 

@@ -1,5 +1,3 @@
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
 #include "platform/render/Texture.h"
 
 #include <epoxy/gl.h>

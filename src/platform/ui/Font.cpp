@@ -1,5 +1,3 @@
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
 #include "platform/ui/Font.h"
 
 #include <stb/stb_truetype.h>
