@@ -78,7 +78,13 @@ void EventCenter::AddListener(EventTypeEnum eventType, const CallBack& callBack)
   chain.callbacks.emplace_back(callBack);
 }
 
-void EventCenter::RemoveListener(EventTypeEnum eventType, const CallBack&) { m_EventTable.erase(eventType); }
+void EventCenter::RemoveListener(EventTypeEnum eventType, const CallBack& callBack) {
+  auto it = m_EventTable.find(eventType);
+  if (it == m_EventTable.end() || it->second.callbacks.empty()) return;
+  Chain& chain = OnListenerRemoving(eventType, typeid(CallBack), SignatureName<>());
+  EraseLast(chain.callbacks, callBack);
+  OnListenerRemoved(eventType);
+}
 
 void EventCenter::Broadcast(EventTypeEnum eventType) {
   Chain* chain = ChainToBroadcast(eventType, typeid(CallBack));

@@ -1,7 +1,8 @@
 #pragma once
 // The global event bus: listeners register callbacks under an event type, and a broadcast runs
 // every callback of that type at once, in the order they were added. A type's callbacks all
-// have one signature; misuse raises EventCenterError with the messages below.
+// have one signature; misuse raises EventCenterError with the messages below. A removal takes
+// out exactly the callback it names, so one screen going never silences another's listener.
 #include <algorithm>
 #include <any>
 #include <map>
@@ -22,12 +23,14 @@ class EventCenterError : public std::runtime_error {
 
 class EventCenter {
  public:
-  // Without arguments, the form the game uses. RemoveListener drops every listener of the type.
+  // Without arguments. RemoveListener takes out the last occurrence of `callBack`; a type
+  // nobody listens to, or a callback that is not there, is left as it is.
   static void AddListener(EventTypeEnum eventType, const CallBack& callBack);
   static void RemoveListener(EventTypeEnum eventType, const CallBack& callBack);
   static void Broadcast(EventTypeEnum eventType);
 
-  // With one to five arguments. RemoveListener takes out the last occurrence of `callBack`.
+  // With one to five arguments (the payload: the new score, the new gold). RemoveListener
+  // takes out the last occurrence of `callBack`.
   template <class... A>
     requires(sizeof...(A) > 0 && sizeof...(A) <= 5)
   static void AddListener(EventTypeEnum eventType, const EventCallback<A...>& callBack);
@@ -56,6 +59,9 @@ class EventCenter {
   static Chain& OnListenerAdding(EventTypeEnum eventType, std::type_index signature, const std::string& name);
   static Chain& OnListenerRemoving(EventTypeEnum eventType, std::type_index signature, const std::string& name);
   static void OnListenerRemoved(EventTypeEnum eventType);
+  // Erases the last callback of `list` equal to `callBack`.
+  template <class Callback>
+  static void EraseLast(std::vector<std::any>& list, const Callback& callBack);
   // The chain to run, or nullptr when nobody listens; throws when it has another signature.
   static Chain* ChainToBroadcast(EventTypeEnum eventType, std::type_index signature);
   static std::string TypeName(const std::type_info& t);
@@ -84,14 +90,18 @@ template <class... A>
   requires(sizeof...(A) > 0 && sizeof...(A) <= 5)
 void EventCenter::RemoveListener(EventTypeEnum eventType, const EventCallback<A...>& callBack) {
   Chain& chain = OnListenerRemoving(eventType, typeid(EventCallback<A...>), SignatureName<A...>());
-  auto& list = chain.callbacks;
+  EraseLast(chain.callbacks, callBack);
+  OnListenerRemoved(eventType);
+}
+
+template <class Callback>
+void EventCenter::EraseLast(std::vector<std::any>& list, const Callback& callBack) {
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    if (std::any_cast<const EventCallback<A...>&>(*it) == callBack) {
+    if (std::any_cast<const Callback&>(*it) == callBack) {
       list.erase(std::next(it).base());
-      break;
+      return;
     }
   }
-  OnListenerRemoved(eventType);
 }
 
 template <class... A>

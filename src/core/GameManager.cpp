@@ -43,7 +43,7 @@ void GameManager::onDestroy() {
 
 void GameManager::Score(int32_t value) {
   score = value;
-  EventCenter::Broadcast(EventTypeEnum::GameDataReset);
+  EventCenter::Broadcast(EventTypeEnum::GameDataReset, ScoreLine());
   if (score >= LevelmaxScore && !IsGameOver) GameOver();
 }
 
@@ -51,7 +51,7 @@ void GameManager::Gold(int32_t value) {
   SaveManager* save = SaveManager::Get();
   save->PlayerInfo.CreditGold(value);
   save->SetPlayerInfo();
-  EventCenter::Broadcast(EventTypeEnum::HomeReset);
+  EventCenter::Broadcast(EventTypeEnum::HomeReset, save->PlayerInfo.gold);
   if (GameSounds* sounds = GameSounds::Current()) sounds->PlayAudio(transform().position(), "Buy", 1, false);
 }
 

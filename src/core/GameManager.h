@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Gun.h"
+#include "core/HuntScore.h"
 #include "core/Level.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentSlot.h"
@@ -48,9 +49,13 @@ class GameManager : public Component {
   ComponentSlot<ws::Inspect> Inspect;
 
   int32_t Score() const { return score; }
-  // Broadcasts GameDataReset; reaching LevelmaxScore ends the level (GameOver()).
+  // The score line now: score, target and the hunt's gold.
+  HuntScore ScoreLine() const { return {score, LevelmaxScore, huntGold}; }
+  // Broadcasts GameDataReset with the new score line; reaching LevelmaxScore ends the level
+  // (GameOver()).
   void Score(int32_t value);
-  // Adds to the profile's gold (negative takes away), broadcasts HomeReset and plays "Buy".
+  // Adds to the profile's gold (negative takes away), broadcasts HomeReset with the gold the
+  // profile now holds and plays "Buy".
   void Gold(int32_t value);
   int32_t attributeDamage_Lv() const;
   void attributeDamage_Lv(int32_t value);

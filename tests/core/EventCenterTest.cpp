@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/EventListeners.h"
+#include "core/HuntScore.h"
 
 namespace ws {
 namespace {
@@ -31,7 +35,7 @@ TEST_F(Bus, BroadcastingAnUnknownTypeDoesNothing) {
   EXPECT_FALSE(EventCenter::HasEntry(EventTypeEnum::GameOver));
 }
 
-TEST_F(Bus, RunsListenersInOrderAndRemovesThemAllAtOnce) {
+TEST_F(Bus, RunsListenersInOrderAndRemovesExactlyTheOneNamed) {
   CallBack first([this] { calls.push_back("first"); });
   CallBack second([this] { calls.push_back("second"); });
   EventCenter::AddListener(EventTypeEnum::HomeReset, first);
@@ -43,8 +47,41 @@ TEST_F(Bus, RunsListenersInOrderAndRemovesThemAllAtOnce) {
   EventCenter::RemoveListener(EventTypeEnum::HomeReset, second);
   calls.clear();
   EventCenter::Broadcast(EventTypeEnum::HomeReset);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "first"}));
+
+  // A callback that is not there changes nothing; the last occurrence goes first.
+  EventCenter::RemoveListener(EventTypeEnum::HomeReset, second);
+  EventCenter::RemoveListener(EventTypeEnum::HomeReset, first);
+  calls.clear();
+  EventCenter::Broadcast(EventTypeEnum::HomeReset);
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  EventCenter::RemoveListener(EventTypeEnum::HomeReset, first);
   EXPECT_FALSE(EventCenter::HasEntry(EventTypeEnum::HomeReset));
+}
+
+TEST_F(Bus, AnOwnersListenersEndWithItAndNoOtherOnes) {
+  auto hud = std::make_unique<EventListeners>();
+  EventListeners home;
+  hud->Add(EventTypeEnum::GameOver, CallBack([this] { calls.push_back("hud"); }));
+  hud->Add(EventTypeEnum::GameDataReset, CallBack1<HuntScore>([this](HuntScore s) {
+             calls.push_back("hud " + std::to_string(s.score) + "/" + std::to_string(s.target));
+           }));
+  home.Add(EventTypeEnum::GameOver, CallBack([this] { calls.push_back("home"); }));
+  EventCenter::Broadcast(EventTypeEnum::GameOver);
+  EventCenter::Broadcast(EventTypeEnum::GameDataReset, HuntScore{12, 40, 5});
+  EXPECT_EQ(calls, (std::vector<std::string>{"hud", "home", "hud 12/40"}));
+
+  hud.reset();
+  calls.clear();
+  EventCenter::Broadcast(EventTypeEnum::GameOver);
+  EventCenter::Broadcast(EventTypeEnum::GameDataReset, HuntScore{});
+  EXPECT_EQ(calls, std::vector<std::string>{"home"});
+  EXPECT_FALSE(EventCenter::HasEntry(EventTypeEnum::GameDataReset));
+
+  // A bus cleared first (a new run of the game) leaves the owner nothing to take out.
+  EventCenter::Clear();
+  EXPECT_NO_THROW(home.RemoveAll());
+  EXPECT_TRUE(home.empty());
 }
 
 TEST_F(Bus, TypedListenersGetTheArgumentsAndAreRemovedOneAtATime) {

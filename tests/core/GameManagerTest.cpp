@@ -20,8 +20,16 @@ class GameManagerFixture : public GameCoreFixture {
  protected:
   void SetUp() override {
     GameCoreFixture::SetUp();
-    for (auto type : {EventTypeEnum::GameDataReset, EventTypeEnum::GameOver, EventTypeEnum::HomeReset})
-      EventCenter::AddListener(type, CallBack([this, type] { events.push_back({type, engine->time().time()}); }));
+    auto note = [this](EventTypeEnum type) { events.push_back({type, engine->time().time()}); };
+    EventCenter::AddListener(EventTypeEnum::GameOver, CallBack([note] { note(EventTypeEnum::GameOver); }));
+    EventCenter::AddListener(EventTypeEnum::GameDataReset, CallBack1<HuntScore>([this, note](HuntScore line) {
+                               scoreLines.push_back(line);
+                               note(EventTypeEnum::GameDataReset);
+                             }));
+    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack1<int32_t>([this, note](int32_t gold) {
+                               goldShown.push_back(gold);
+                               note(EventTypeEnum::HomeReset);
+                             }));
     gm = GameManager::Get();
   }
   int count(EventTypeEnum type) const {
@@ -39,6 +47,8 @@ class GameManagerFixture : public GameCoreFixture {
     float time;
   };
   std::vector<Event> events;
+  std::vector<HuntScore> scoreLines;  // what each GameDataReset carried
+  std::vector<int32_t> goldShown;     // what each HomeReset carried
   GameManager* gm = nullptr;
 };
 
@@ -59,6 +69,10 @@ TEST_F(GameManagerFixture, ReachingTheTargetTwiceEndsTheLevelOnceTwoSecondsAfter
   frames(30);  // 0.5 s
   gm->Score(45);
   EXPECT_EQ(count(EventTypeEnum::GameDataReset), 2);
+  ASSERT_EQ(scoreLines.size(), 2u);
+  EXPECT_EQ(scoreLines[0].score, 30);
+  EXPECT_EQ(scoreLines[1].score, 45);
+  EXPECT_EQ(scoreLines[1].target, 30);
   EXPECT_TRUE(gm->IsGameOver);
   frames(80);  // 1.8 s after the first
   EXPECT_EQ(count(EventTypeEnum::GameOver), 0);
@@ -146,6 +160,7 @@ TEST_F(GameManagerFixture, GoldChangesTheProfileBalanceEitherWay) {
   gm->Gold(150);
   EXPECT_EQ(SaveManager::Get()->PlayerInfo.gold, 850);
   EXPECT_EQ(count(EventTypeEnum::HomeReset), 2);
+  EXPECT_EQ(goldShown, (std::vector<int32_t>{700, 850})) << "each HomeReset carries the balance after the change";
 }
 
 TEST_F(GameManagerFixture, EveryGainIsWrittenAtOnceAndGoldSaturates) {

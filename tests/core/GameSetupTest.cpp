@@ -56,7 +56,7 @@ TEST(GameSetup, TheEngineGoingClearsTheTablesAndTheEventBus) {
     Engine engine;
     GameSetup::prepare(engine, {dir.string(), "-", true, 1});
     GameTables::Create();
-    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack([] {}));
+    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack1<int32_t>([](int32_t) {}));
     ASSERT_TRUE(GameTables::Loaded());
   }
   EXPECT_FALSE(GameTables::Loaded());

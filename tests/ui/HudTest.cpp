@@ -405,5 +405,20 @@ TEST_F(Hud, GoingAwayLeavesNothingBehind) {
   gm->Score(10);  // nobody to redraw: no harm
 }
 
+TEST_F(Hud, GoingAwayKeepsOtherListenersOfItsEvents) {
+  std::vector<int32_t> seen;
+  int gameOvers = 0;
+  EventCenter::AddListener(EventTypeEnum::GameDataReset, CallBack1<HuntScore>([&](HuntScore s) { seen.push_back(s.score); }));
+  EventCenter::AddListener(EventTypeEnum::GameOver, CallBack([&] { ++gameOvers; }));
+  startHunt();
+  gm->Score(5);
+  engine->destroy(canvas);
+  frames(1);
+  gm->Score(7);
+  gm->Exit();
+  EXPECT_EQ(seen, (std::vector<int32_t>{5, 7}));
+  EXPECT_EQ(gameOvers, 1);
+}
+
 }  // namespace
 }  // namespace ws::test

@@ -12,8 +12,8 @@ class OnlineReward : public PanelWorld {
  protected:
   void SetUp() override {
     PanelWorld::SetUp();
-    EventCenter::AddListener(EventTypeEnum::GameDataReset, CallBack([this] { ++dataResets; }));
-    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack([this] { ++homeResets; }));
+    EventCenter::AddListener(EventTypeEnum::GameDataReset, CallBack1<HuntScore>([this](HuntScore) { ++dataResets; }));
+    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack1<int32_t>([this](int32_t) { ++homeResets; }));
   }
   // The home screen's button and the panel it opens, popped open, with `played` seconds on the
   // clock a frame ago.

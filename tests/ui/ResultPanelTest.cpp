@@ -71,19 +71,6 @@ class ResultPanel : public InGameWorld {
   GameOver_UIPanel* panel = nullptr;
 };
 
-TEST_F(ResultPanel, RewardIsKillGoldPlusTheRaisedLevelGoldOnSuccess) {
-  struct Case {
-    int killGold, base, goldLevel;
-    bool success;
-    int reward;
-  };
-  for (Case c : {Case{0, 150, 1, true, 157}, Case{0, 500, 7, true, 675}, Case{0, 333, 10, true, 499},
-                 Case{25, 150, 0, true, 175}, Case{80, 333, 10, false, 80}}) {
-    EXPECT_EQ(GameOver_UIPanel::Reward(c.killGold, c.base, c.goldLevel, c.success), c.reward)
-        << c.base << " at gold level " << c.goldLevel;
-  }
-}
-
 TEST_F(ResultPanel, OutcomeStarsUnlockAndRevealFollowTheScore) {
   struct Case {
     const char* what;
@@ -96,7 +83,7 @@ TEST_F(ResultPanel, OutcomeStarsUnlockAndRevealFollowTheScore) {
   };
   const Case cases[] = {
       {"a quarter", 10, false, 0, "Failure", 0, false},
-      {"exactly half", 20, false, 0, "Low", 0, true},
+      {"exactly half", 20, false, 0, "Failure", 0, false},  // one judgement: lost, and shown lost
       {"55 %", 22, true, 1, "Low", 1, true},
       {"75 %", 30, true, 2, "Low", 2, true},
       {"exactly 90 %", 36, true, 2, "High", 0, true},

@@ -17,7 +17,10 @@ class Shop : public PanelWorld {
   void SetUp() override {
     PanelWorld::SetUp();
     clock().set(kMorning);
-    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack([this] { ++homeResets; }));
+    EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack1<int32_t>([this](int32_t gold) {
+                               ++homeResets;
+                               goldCarried = gold;
+                             }));
   }
   Clock& clock() { return engine->system<Clock>(); }
   // The shop page with the coin overlay above it, shown.
@@ -43,6 +46,7 @@ class Shop : public PanelWorld {
   GameObject* overlay = nullptr;
   GameObject* shopObject = nullptr;
   int homeResets = 0;
+  int32_t goldCarried = -1;  // what the last HomeReset carried
 };
 
 TEST_F(Shop, EveryPackShowsItsGoldAndGrantsItWhenTaken) {
@@ -58,6 +62,7 @@ TEST_F(Shop, EveryPackShowsItsGoldAndGrantsItWhenTaken) {
     gold += GameTables::FindShop(i)->Awared;
     EXPECT_EQ(profile().gold, gold);
     EXPECT_EQ(homeResets, resets + 1) << "the home screen's gold display follows at once";
+    EXPECT_EQ(goldCarried, gold) << "with the new balance";
   }
 }
 

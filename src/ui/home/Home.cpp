@@ -135,20 +135,16 @@ void Home::AttachHandlers() {
 }
 
 void Home::AddListeners() {
-  EventCenter::AddListener(EventTypeEnum::HomeReset, CallBack(this, &Home::Info));
-  EventCenter::AddListener(EventTypeEnum::OpenlevelPanel, CallBack([this] { startRoutine(OpenlevelPanel()); }));
-  EventCenter::AddListener(EventTypeEnum::TryWeapon, CallBack(this, &Home::PlayGame));
-  EventCenter::AddListener(EventTypeEnum::CloseFirstPurchase, CallBack(this, &Home::HideFirstPurchase));
-  EventCenter::AddListener(EventTypeEnum::Addattribute_Damage, CallBack([this] { AttributeUp(0); }));
-  EventCenter::AddListener(EventTypeEnum::Addattribute_Gold, CallBack([this] { AttributeUp(1); }));
+  listeners_.Add(EventTypeEnum::HomeReset, CallBack1<int32_t>(this, &Home::ShowGold));
+  listeners_.Add(EventTypeEnum::OpenlevelPanel, CallBack([this] { startRoutine(OpenlevelPanel()); }));
+  listeners_.Add(EventTypeEnum::TryWeapon, CallBack(this, &Home::PlayGame));
+  listeners_.Add(EventTypeEnum::CloseFirstPurchase, CallBack(this, &Home::HideFirstPurchase));
+  listeners_.Add(EventTypeEnum::Addattribute_Damage, CallBack([this] { AttributeUp(0); }));
+  listeners_.Add(EventTypeEnum::Addattribute_Gold, CallBack([this] { AttributeUp(1); }));
 }
 
 void Home::onDestroy() {
-  // The bus drops every listener of a type at once, whatever callback is named.
-  for (EventTypeEnum type : {EventTypeEnum::HomeReset, EventTypeEnum::Addattribute_Damage,
-                             EventTypeEnum::Addattribute_Gold, EventTypeEnum::TryWeapon,
-                             EventTypeEnum::OpenlevelPanel, EventTypeEnum::CloseFirstPurchase})
-    EventCenter::RemoveListener(type, CallBack(this, &Home::Info));
+  listeners_.RemoveAll();
   // The game manager's reference to this screen reads as empty from now on by itself.
   if (GameObject* companion = weaponDotDestorObj.get()) engine().destroy(companion);
 }
@@ -184,7 +180,9 @@ void Home::update() {
 
 // ---- the home screen's own operations ----
 
-void Home::Info() { setText(gold_text, std::to_string(profile().gold)); }
+void Home::Info() { ShowGold(profile().gold); }
+
+void Home::ShowGold(int32_t gold) { setText(gold_text, std::to_string(gold)); }
 
 void Home::LoadLevel() {
   GameManager* gm = GameManager::Get();

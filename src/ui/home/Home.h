@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventListeners.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RecordCodec.h"
@@ -117,6 +118,8 @@ class Home : public Component {
   static int RecommendedDamage(int level) { return level / 10 * 2 + 50; }
 
   void Info();
+  // Shows `gold` as the profile's gold (what HomeReset carries).
+  void ShowGold(int32_t gold);
   void LoadLevel();
   void SwitchPanel(PanelType type);
   // Opens the level panel (it does not start the level).
@@ -158,6 +161,8 @@ class Home : public Component {
   void SendCoinsHome(const std::vector<Ref<GameObject>>& coins);
   void CoinArrived(GameObject* coin, bool last);
   void OnStartButton();
+
+  EventListeners listeners_;
   void CloseLevelPanel();
   void OpenFirstPurchase();
   void CloseFirstPurchase();

@@ -33,7 +33,7 @@ void OnlineRewardPanel::start() {
   if (GameObject* b = get_btn.get()) UIEventListener::Get(b)->OnClick += [this](GameObject*) { Collect(); };
   if (GameObject* b = double_btn.get()) UIEventListener::Get(b)->OnClick += [this](GameObject*) { AskForDouble(); };
   if (GameObject* b = close_btn.get()) UIEventListener::Get(b)->OnClick += [this](GameObject*) { Close(); };
-  EventCenter::AddListener(EventTypeEnum::OnlineAwared, CallBack(this, &OnlineRewardPanel::OnDoubleEarned));
+  listeners_.Add(EventTypeEnum::OnlineAwared, CallBack(this, &OnlineRewardPanel::OnDoubleEarned));
 }
 
 void OnlineRewardPanel::update() {
@@ -41,14 +41,14 @@ void OnlineRewardPanel::update() {
 }
 
 void OnlineRewardPanel::onDestroy() {
-  EventCenter::RemoveListener(EventTypeEnum::OnlineAwared, CallBack(this, &OnlineRewardPanel::OnDoubleEarned));
+  listeners_.RemoveAll();
 }
 
 void OnlineRewardPanel::Collect() {
   engine().time().setTimeScale(1);
   GameManager* gm = GameManager::Get();
   gm->Gold(Reward(gm->playedTime));
-  EventCenter::Broadcast(EventTypeEnum::GameDataReset);
+  EventCenter::Broadcast(EventTypeEnum::GameDataReset, gm->ScoreLine());
   Collected();
 }
 

@@ -4,6 +4,7 @@
 // online-reward button, which a collection hides again.
 #include <cstdint>
 
+#include "core/EventListeners.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
@@ -44,6 +45,7 @@ class OnlineRewardPanel : public Component {
   GameObject* HomeButton() const;
 
   Tween scaleTween_;
+  EventListeners listeners_;
 };
 
 }  // namespace ws

@@ -29,10 +29,10 @@ void ShopPanel::start() {
       if (AdMgr::_instance) AdMgr::_instance->ShowRewardedVideo(EventTypeEnum::ShopFree);
     };
   if (GameObject* f = _free.get()) UIEventListener::Get(f)->OnClick += [this](GameObject*) { TakeFreeGift(); };
-  EventCenter::AddListener(EventTypeEnum::ShopFree, CallBack(this, &ShopPanel::OnAdGold));
+  listeners_.Add(EventTypeEnum::ShopFree, CallBack(this, &ShopPanel::OnAdGold));
 }
 
-void ShopPanel::onDestroy() { EventCenter::RemoveListener(EventTypeEnum::ShopFree, CallBack(this, &ShopPanel::OnAdGold)); }
+void ShopPanel::onDestroy() { listeners_.RemoveAll(); }
 
 void ShopPanel::BuildEntries() {
   GameObject* con = _con.get();
@@ -73,7 +73,7 @@ void ShopPanel::ShopEvent(int id) {
   if (id == 1) profile.RemoveAd = true;
   SaveManager::Get()->SetPlayerInfo();
   // The home screen's gold display follows at once.
-  EventCenter::Broadcast(EventTypeEnum::HomeReset);
+  EventCenter::Broadcast(EventTypeEnum::HomeReset, profile.gold);
 }
 
 void ShopPanel::OnAdGold() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/EventListeners.h"
 #include "platform/runtime/LocalDateTime.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -38,6 +39,8 @@ class ShopPanel : public Component {
   // The moment stored in the profile; nothing when it is empty or cannot be read.
   std::optional<LocalDateTime> StoredCountdown();
   void ShowGold(int32_t gold);
+
+  EventListeners listeners_;
 };
 
 }  // namespace ws

@@ -39,25 +39,6 @@ GameObject* at(const std::vector<Ref<GameObject>>& list, int i) {
 
 }  // namespace
 
-bool GameOver_UIPanel::Won(int32_t score, int32_t target) {
-  return static_cast<float>(score) > 0.5f * static_cast<float>(target);
-}
-
-int32_t GameOver_UIPanel::Reward(int32_t killGold, int32_t baseGold, int32_t goldLevel, bool success) {
-  if (!success) return killGold;
-  const float base = static_cast<float>(baseGold);
-  const float bonus = (static_cast<float>(goldLevel * 5) / 100.0f) * base + base;
-  return Saturating::add(killGold, static_cast<int64_t>(bonus));
-}
-
-int32_t GameOver_UIPanel::Stars(int32_t score, int32_t target) {
-  const float s = static_cast<float>(score);
-  const float t = static_cast<float>(target);
-  if (s > 0.9f * t) return 3;
-  if (s > 0.7f * t) return 2;
-  return 1;
-}
-
 void GameOver_UIPanel::start() {
   Settle();
   startRoutine(Open());
@@ -65,48 +46,32 @@ void GameOver_UIPanel::start() {
   startRoutine(LoadScene());
 }
 
-void GameOver_UIPanel::onDestroy() {
-  EventCenter::RemoveListener(EventTypeEnum::DoubleGame, CallBack(this, &GameOver_UIPanel::OnDoubleGame));
-}
+void GameOver_UIPanel::onDestroy() { listeners_.RemoveAll(); }
 
 void GameOver_UIPanel::Settle() {
   Tweens::scale(transform(), 1.0f, 0.3f);
   GameManager* gm = GameManager::Get();
-  PlayerInfo& profile = SaveManager::Get()->PlayerInfo;
+  SaveManager* save = SaveManager::Get();
   setText(gold, "0");
   setText(score, "score: <color=#F0E68C>" + std::to_string(gm->score));
 
-  const bool success = Won(gm->score, gm->LevelmaxScore);
-  rewardGold = Reward(gm->huntGold, gm->Level ? gm->Level->gold : 0, profile.attributeRewared_Lv, success);
+  const LevelSettlement::Hunt hunt{gm->level, gm->score, gm->LevelmaxScore, gm->huntGold, gm->Level ? gm->Level->gold : 0};
+  settlement_ = LevelSettlement::Settle(hunt, save->PlayerInfo);
+  rewardGold = settlement_.reward;
+  starcount = settlement_.stars;
   // The result is decided: it is written now, the reward with it, though it is collected later.
-  SaveManager::Get()->HoldReward(rewardGold);
-  if (!success) {
-    SaveManager::Get()->SetPlayerInfo();
-    return;
-  }
-  if (gm->level == profile.Level) profile.Level += 1;
-  starcount = Stars(gm->score, gm->LevelmaxScore);
-  LevelStar* record = nullptr;
-  for (LevelStar& s : profile.levelStar)
-    if (s.Level == gm->level) {
-      record = &s;
-      break;
-    }
-  if (!record) record = &profile.levelStar.emplace_back(gm->level, 0);
-  record->Star = std::max(record->Star, starcount);
-  SaveManager::Get()->SetPlayerInfo();
+  save->HoldReward(rewardGold);
+  settlement_.ApplyTo(save->PlayerInfo);
+  save->SetPlayerInfo();
 }
 
 Routine GameOver_UIPanel::Open() {
   co_await Wait::seconds(0.3f);
-  GameManager* gm = GameManager::Get();
-  const float s = static_cast<float>(gm->score);
-  const float target = static_cast<float>(gm->LevelmaxScore);
-  if (!(0.5f * target <= s)) {
+  if (!settlement_.won) {
     show(failureobj, true);
     co_await Wait::seconds(0.5f);
   } else {
-    co_await RevealSuccess(0.9f * target <= s);
+    co_await RevealSuccess(settlement_.highBanner);
     co_await CoinBurst();
   }
   CountUp();
@@ -216,7 +181,7 @@ void GameOver_UIPanel::AddEvent() {
     UIEventListener::Get(b)->OnClick += UIEventListener::UIEventProxy(this, &GameOver_UIPanel::OnGetClick);
   if (GameObject* b = Double_btn.get())
     UIEventListener::Get(b)->OnClick += UIEventListener::UIEventProxy(this, &GameOver_UIPanel::OnDoubleClick);
-  EventCenter::AddListener(EventTypeEnum::DoubleGame, CallBack(this, &GameOver_UIPanel::OnDoubleGame));
+  listeners_.Add(EventTypeEnum::DoubleGame, CallBack(this, &GameOver_UIPanel::OnDoubleGame));
 }
 
 void GameOver_UIPanel::OnGetClick(GameObject*) {

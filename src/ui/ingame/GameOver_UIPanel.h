@@ -1,7 +1,7 @@
 #pragma once
 // The end-of-level panel, shown by the HUD when the hunt ends. On its first frame it settles the
-// outcome: the gold reward (kill gold plus, on success, the level's base gold raised by the gold
-// attribute), the next level unlocked and the level's best stars. Then it plays the reveal
+// hunt (LevelSettlement: the gold reward, the next level unlocked and the level's best stars) and
+// writes the profile. Then it plays the reveal of that one outcome
 // (banner, stars, coins flying to the gold display, the reward counting up) while the home scene
 // and the next level's scene load behind it. Once the count-up is over the player collects the
 // reward (perhaps after an interstitial) or watches an ad to collect double; either way the
@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventListeners.h"
+#include "core/LevelSettlement.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -53,12 +55,8 @@ class GameOver_UIPanel : public Component {
   // Leaves for the home screen over the next level's scene.
   void Home();
 
-  // The gold reward: kill gold plus, when `success`, the base gold raised by 5 % per gold level.
-  static int32_t Reward(int32_t killGold, int32_t baseGold, int32_t goldLevel, bool success);
-  // Stars of a won level: 3 above 90 % of the target, 2 above 70 %, else 1.
-  static int32_t Stars(int32_t score, int32_t target);
-  // Whether a score wins the reward (strictly above half the target).
-  static bool Won(int32_t score, int32_t target);
+  // What the hunt came to, settled on the panel's first frame.
+  const LevelSettlement& settlement() const { return settlement_; }
 
   void start() override;
   void onDestroy() override;
@@ -76,6 +74,8 @@ class GameOver_UIPanel : public Component {
   void OnDoubleGame();
   void PlaySound(const std::shared_ptr<AudioClip>& clip, float pitch);
 
+  EventListeners listeners_;
+  LevelSettlement settlement_;
   bool leaving_ = false;  // collected or doubled: the buttons are done
   int32_t shownGold_ = 0;  // the count-up's current value
 };

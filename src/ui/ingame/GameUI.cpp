@@ -57,11 +57,11 @@ void GameUI::awake() {
 
 void GameUI::start() {
   Info();
-  EventCenter::AddListener(EventTypeEnum::GameDataReset, CallBack(this, &GameUI::Info));
-  EventCenter::AddListener(EventTypeEnum::AddBullet, CallBack(this, &GameUI::OnAddBullet));
-  EventCenter::AddListener(EventTypeEnum::hint, CallBack(this, &GameUI::OnHint));
-  EventCenter::AddListener(EventTypeEnum::SeductionTips, CallBack(this, &GameUI::OnSeductionTips));
-  EventCenter::AddListener(EventTypeEnum::GameOver, CallBack(this, &GameUI::OnGameOver));
+  listeners_.Add(EventTypeEnum::GameDataReset, CallBack1<HuntScore>(this, &GameUI::ShowScore));
+  listeners_.Add(EventTypeEnum::AddBullet, CallBack(this, &GameUI::OnAddBullet));
+  listeners_.Add(EventTypeEnum::hint, CallBack(this, &GameUI::OnHint));
+  listeners_.Add(EventTypeEnum::SeductionTips, CallBack(this, &GameUI::OnSeductionTips));
+  listeners_.Add(EventTypeEnum::GameOver, CallBack(this, &GameUI::OnGameOver));
   onClick(_back_tbn, UIEventListener::UIEventProxy(this, &GameUI::OnBackClick));
   onClick(_hintBtn, UIEventListener::UIEventProxy(this, &GameUI::OnHintClick));
   onClick(_SeductionTips, UIEventListener::UIEventProxy(this, &GameUI::OnSeductionClick));
@@ -71,11 +71,7 @@ void GameUI::start() {
 }
 
 void GameUI::onDestroy() {
-  EventCenter::RemoveListener(EventTypeEnum::GameDataReset, CallBack(this, &GameUI::Info));
-  EventCenter::RemoveListener(EventTypeEnum::AddBullet, CallBack(this, &GameUI::OnAddBullet));
-  EventCenter::RemoveListener(EventTypeEnum::hint, CallBack(this, &GameUI::OnHint));
-  EventCenter::RemoveListener(EventTypeEnum::SeductionTips, CallBack(this, &GameUI::OnSeductionTips));
-  EventCenter::RemoveListener(EventTypeEnum::GameOver, CallBack(this, &GameUI::OnGameOver));
+  listeners_.RemoveAll();
   if (ActiveTipTween) ActiveTipTween.kill();
   for (TipSlide& s : tipSlides_) s.tween.kill();
   damageTween_.kill();
@@ -84,12 +80,13 @@ void GameUI::onDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
-void GameUI::Info() {
-  GameManager* gm = GameManager::Get();
-  setText(_score_text, "<color=#F0E68C>" + std::to_string(gm->score) + "</color> / " + std::to_string(gm->LevelmaxScore));
+void GameUI::Info() { ShowScore(GameManager::Get()->ScoreLine()); }
+
+void GameUI::ShowScore(HuntScore line) {
+  setText(_score_text, "<color=#F0E68C>" + std::to_string(line.score) + "</color> / " + std::to_string(line.target));
   if (ws::Slider* s = Slider.get())
-    s->setValue(gm->LevelmaxScore != 0 ? static_cast<float>(gm->score) / static_cast<float>(gm->LevelmaxScore) : 0.0f);
-  setText(_monet_text, std::to_string(gm->huntGold));
+    s->setValue(line.target != 0 ? static_cast<float>(line.score) / static_cast<float>(line.target) : 0.0f);
+  setText(_monet_text, std::to_string(line.gold));
 }
 
 void GameUI::Load(int) {

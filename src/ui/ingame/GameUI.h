@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/NPC.h"
+#include "core/EventListeners.h"
+#include "core/HuntScore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -78,7 +80,10 @@ class GameUI : public Component, public WeaponHud, public HuntHud {
   int32_t index = 0;
   std::array<bool, 3> isShow{false, false, false};  // stars at 50 %, 70 %, 90 % of the target
 
+  // Redraws score, progress and gold from the game manager.
   void Info();
+  // Redraws score, progress and gold from `line` (what GameDataReset carries).
+  void ShowScore(HuntScore line);
   // Creates one icon per bullet of the weapon (the argument is not used).
   void Load(int bulletcount = 0);
   Routine ReadyGO();
@@ -126,6 +131,7 @@ class GameUI : public Component, public WeaponHud, public HuntHud {
   Tween damageTween_;
   std::string killBonus_;
   bool adPanelButtonsAdded_ = false;
+  EventListeners listeners_;
 };
 
 }  // namespace ws
