@@ -62,7 +62,6 @@ void GameSetup::registerAllComponents(Engine& engine) {
   registerSettingsComponents(r);
   // Animator controller files may play sounds on entering a state.
   PlaySoundScript::Register(engine);
-  clearGameCoreStateOnShutdown(engine);
 }
 
 void GameSetup::prepare(Engine& engine, const GameOptions& options) {

@@ -11,7 +11,7 @@
 
 namespace ws {
 
-AudioMgr* AudioMgr::_instance = nullptr;
+EngineSlot<AudioMgr> AudioMgr::_instance;
 
 namespace {
 constexpr const char* kIdleName = "AudioObjectPool";

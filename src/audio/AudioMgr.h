@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -23,7 +24,7 @@ class Transform;
 
 class AudioMgr : public Component, public GameSounds {
  public:
-  static AudioMgr* _instance;
+  static EngineSlot<AudioMgr> _instance;
 
   std::vector<std::shared_ptr<AudioClip>> audioList;  // clips that can be played by name
   std::vector<Ref<AudioSource>> playaudioList;        // sources playing and not yet given back

@@ -7,7 +7,16 @@
 
 namespace ws {
 
-std::map<EventTypeEnum, EventCenter::Chain> EventCenter::m_EventTable;
+EngineValue<EventCenter::Table> EventCenter::m_EventTable;
+
+void EventCenter::Clear() {
+  if (Table* table = m_EventTable.find()) table->clear();
+}
+
+bool EventCenter::HasEntry(EventTypeEnum eventType) {
+  const Table* table = m_EventTable.find();
+  return table && table->count(eventType) > 0;
+}
 
 namespace {
 // "{0}"-style placeholders filled in order.
@@ -35,7 +44,7 @@ std::string EventCenter::TypeName(const std::type_info& t) {
 
 EventCenter::Chain& EventCenter::OnListenerAdding(EventTypeEnum eventType, std::type_index signature,
                                                   const std::string& name) {
-  Chain& chain = m_EventTable[eventType];
+  Chain& chain = m_EventTable.get()[eventType];
   if (!chain.callbacks.empty() && chain.signature != signature)
     throw EventCenterError(format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
                                   {EventTypeName(eventType), chain.signatureName, name}));
@@ -46,8 +55,9 @@ EventCenter::Chain& EventCenter::OnListenerAdding(EventTypeEnum eventType, std::
 
 EventCenter::Chain& EventCenter::OnListenerRemoving(EventTypeEnum eventType, std::type_index signature,
                                                     const std::string& name) {
-  auto it = m_EventTable.find(eventType);
-  if (it == m_EventTable.end())
+  Table& table = m_EventTable.get();
+  auto it = table.find(eventType);
+  if (it == table.end())
     throw EventCenterError(format("移除监听错误：没有事件码{0}", {EventTypeName(eventType)}));
   Chain& chain = it->second;
   if (chain.callbacks.empty())
@@ -60,13 +70,15 @@ EventCenter::Chain& EventCenter::OnListenerRemoving(EventTypeEnum eventType, std
 }
 
 void EventCenter::OnListenerRemoved(EventTypeEnum eventType) {
-  auto it = m_EventTable.find(eventType);
-  if (it != m_EventTable.end() && it->second.callbacks.empty()) m_EventTable.erase(it);
+  Table& table = m_EventTable.get();
+  auto it = table.find(eventType);
+  if (it != table.end() && it->second.callbacks.empty()) table.erase(it);
 }
 
 EventCenter::Chain* EventCenter::ChainToBroadcast(EventTypeEnum eventType, std::type_index signature) {
-  auto it = m_EventTable.find(eventType);
-  if (it == m_EventTable.end()) return nullptr;
+  Table& table = m_EventTable.get();
+  auto it = table.find(eventType);
+  if (it == table.end()) return nullptr;
   Chain& chain = it->second;
   if (chain.callbacks.empty() || chain.signature != signature)
     throw EventCenterError(format("广播事件错误：事件{0}对应委托具有不同的类型", {EventTypeName(eventType)}));
@@ -79,8 +91,9 @@ void EventCenter::AddListener(EventTypeEnum eventType, const CallBack& callBack)
 }
 
 void EventCenter::RemoveListener(EventTypeEnum eventType, const CallBack& callBack) {
-  auto it = m_EventTable.find(eventType);
-  if (it == m_EventTable.end() || it->second.callbacks.empty()) return;
+  Table& table = m_EventTable.get();
+  auto it = table.find(eventType);
+  if (it == table.end() || it->second.callbacks.empty()) return;
   Chain& chain = OnListenerRemoving(eventType, typeid(CallBack), SignatureName<>());
   EraseLast(chain.callbacks, callBack);
   OnListenerRemoved(eventType);

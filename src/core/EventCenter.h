@@ -13,6 +13,7 @@
 
 #include "core/EventCallback.h"
 #include "core/EventTypeEnum.h"
+#include "platform/scene/EngineValue.h"
 
 namespace ws {
 
@@ -41,9 +42,10 @@ class EventCenter {
     requires(sizeof...(A) > 0 && sizeof...(A) <= 5)
   static void Broadcast(EventTypeEnum eventType, A... args);
 
-  // Forgets every listener (a new run of the game, or a test).
-  static void Clear() { m_EventTable.clear(); }
-  static bool HasEntry(EventTypeEnum eventType) { return m_EventTable.count(eventType) > 0; }
+  // Forgets every listener (a new run of the game). Each engine has a bus of its own, which
+  // goes with it.
+  static void Clear();
+  static bool HasEntry(EventTypeEnum eventType);
   // The name of a callback signature as the error texts spell it: "CallBack", "CallBack<int>".
   template <class... A>
   static std::string SignatureName();
@@ -54,7 +56,8 @@ class EventCenter {
     std::string signatureName;
     std::vector<std::any> callbacks;
   };
-  static std::map<EventTypeEnum, Chain> m_EventTable;
+  using Table = std::map<EventTypeEnum, Chain>;
+  static EngineValue<Table> m_EventTable;
 
   static Chain& OnListenerAdding(EventTypeEnum eventType, std::type_index signature, const std::string& name);
   static Chain& OnListenerRemoving(EventTypeEnum eventType, std::type_index signature, const std::string& name);

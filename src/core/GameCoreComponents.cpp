@@ -24,11 +24,5 @@ void registerGameCoreComponents(ComponentRegistry& registry) {
   registry.add<HitZone>("HitZone").field("zone", &HitZone::zone);
 }
 
-void clearGameCoreStateOnShutdown(Engine& engine) {
-  engine.addShutdownHook([] {
-    GameTables::Clear();
-    EventCenter::Clear();
-  });
-}
 
 }  // namespace ws

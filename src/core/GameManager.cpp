@@ -13,7 +13,7 @@
 
 namespace ws {
 
-GameManager* GameManager::_instance = nullptr;
+EngineSlot<GameManager> GameManager::_instance;
 
 GameManager* GameManager::Get() {
   if (_instance) return _instance;

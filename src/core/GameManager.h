@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentSlot.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -82,7 +83,7 @@ class GameManager : public Component {
   void onDestroy() override;
 
  private:
-  static GameManager* _instance;
+  static EngineSlot<GameManager> _instance;
   Routine GameOverDelay();
   Routine LoadInBackground(std::string name);
   Routine StartWhenPlaced();

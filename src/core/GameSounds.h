@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -26,7 +27,7 @@ class GameSounds {
   }
 
  private:
-  static inline GameSounds* current_ = nullptr;
+  static inline EngineSlot<GameSounds> current_;
 };
 
 }  // namespace ws

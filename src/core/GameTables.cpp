@@ -7,12 +7,15 @@
 
 namespace ws {
 
-std::shared_ptr<ws::GameDB> GameTables::GameDB;
-std::vector<std::shared_ptr<Level>> GameTables::levels;
-std::vector<std::shared_ptr<NPC>> GameTables::nPCs;
-std::vector<std::shared_ptr<Gun>> GameTables::guns;
-std::vector<std::shared_ptr<Shop>> GameTables::shops;
-std::vector<LevelLockData> GameTables::levelLockDatas;
+EngineSlot<ws::GameDB> GameTables::GameDB;
+EngineValue<std::shared_ptr<ws::GameDB>> GameTables::heldDB_;
+EngineList<std::shared_ptr<Level>> GameTables::levels;
+EngineList<std::shared_ptr<NPC>> GameTables::nPCs;
+EngineList<std::shared_ptr<Gun>> GameTables::guns;
+EngineList<std::shared_ptr<Shop>> GameTables::shops;
+EngineList<LevelLockData> GameTables::levelLockDatas;
+
+bool GameTables::Loaded() { return GameDB.get() != nullptr; }
 
 void GameTables::Create() {
   Resources& resources = Engine::get().resources();
@@ -21,7 +24,8 @@ void GameTables::Create() {
 }
 
 void GameTables::Use(std::shared_ptr<ws::GameDB> db) {
-  GameDB = std::move(db);
+  heldDB_.get() = std::move(db);
+  GameDB = heldDB_.get().get();
   levelLockDatas.clear();
   levels = GameDB->levels;
   nPCs = GameDB->nPCs;
@@ -35,7 +39,10 @@ void GameTables::Use(std::shared_ptr<ws::GameDB> db) {
 }
 
 void GameTables::Clear() {
-  GameDB.reset();
+  // Whatever goes after its engine has nothing left to clear.
+  if (!Engine::exists()) return;
+  GameDB = nullptr;
+  heldDB_.get().reset();
   levels.clear();
   nPCs.clear();
   guns.clear();
@@ -52,10 +59,10 @@ std::shared_ptr<T> firstWithId(const std::vector<std::shared_ptr<T>>& list, int 
 }
 }  // namespace
 
-std::shared_ptr<Level> GameTables::FindLevel(int id) { return firstWithId(levels, id); }
-std::shared_ptr<NPC> GameTables::FindNpc(int id) { return firstWithId(nPCs, id); }
-std::shared_ptr<Gun> GameTables::FindGun(int id) { return firstWithId(guns, id); }
-std::shared_ptr<Shop> GameTables::FindShop(int id) { return firstWithId(shops, id); }
+std::shared_ptr<Level> GameTables::FindLevel(int id) { return firstWithId(levels.get(), id); }
+std::shared_ptr<NPC> GameTables::FindNpc(int id) { return firstWithId(nPCs.get(), id); }
+std::shared_ptr<Gun> GameTables::FindGun(int id) { return firstWithId(guns.get(), id); }
+std::shared_ptr<Shop> GameTables::FindShop(int id) { return firstWithId(shops.get(), id); }
 
 const LevelLockData* GameTables::FindLevelLock(int levelId) {
   for (const auto& l : levelLockDatas)

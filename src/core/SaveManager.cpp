@@ -14,7 +14,7 @@
 
 namespace ws {
 
-SaveManager* SaveManager::_instance = nullptr;
+EngineSlot<SaveManager> SaveManager::_instance;
 
 SaveManager* SaveManager::Get() {
   if (_instance) return _instance;

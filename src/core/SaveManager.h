@@ -10,6 +10,7 @@
 #include "core/HuntTuning.h"
 #include "core/PlayerInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -44,7 +45,7 @@ class SaveManager : public Component {
   void onDestroy() override;
 
  private:
-  static SaveManager* _instance;
+  static EngineSlot<SaveManager> _instance;
   // Moves an unreadable save file aside and starts a new profile in its place.
   void replaceUnreadable(const std::string& problem);
   void cannotSave(const std::string& why);

@@ -2,7 +2,7 @@
 
 namespace ws {
 
-WeaponRigs* WeaponRigs::resource = nullptr;
+EngineSlot<WeaponRigs> WeaponRigs::resource;
 
 const GunObj* WeaponRigs::Find(int gunid) const {
   for (const GunObj& g : gunObjs)

@@ -5,6 +5,7 @@
 
 #include "core/GunObj.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -25,7 +26,7 @@ class WeaponRigs : public Component {
   void onDestroy() override;
 
  private:
-  static WeaponRigs* resource;
+  static EngineSlot<WeaponRigs> resource;
   ws::SaveManager* SaveManager = nullptr;
 };
 

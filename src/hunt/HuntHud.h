@@ -4,6 +4,8 @@
 // registered the hunt simply has nobody to tell.
 #include <string>
 
+#include "platform/scene/EngineSlot.h"
+
 namespace ws {
 
 class Transform;
@@ -33,7 +35,7 @@ class HuntHud {
   }
 
  private:
-  static inline HuntHud* current_ = nullptr;
+  static inline EngineSlot<HuntHud> current_;
 };
 
 }  // namespace ws

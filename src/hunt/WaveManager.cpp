@@ -35,7 +35,7 @@ constexpr int32_t kMostAnimalsInAWave = 40;
 int32_t killGold(const NPC& kind) { return 100 + 10 * (kind.LockLevel / 2); }
 }  // namespace
 
-WaveManager* WaveManager::_instance = nullptr;
+EngineSlot<WaveManager> WaveManager::_instance;
 
 WaveManager* WaveManager::Get() {
   if (_instance) return _instance;

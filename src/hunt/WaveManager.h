@@ -14,6 +14,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -57,7 +58,7 @@ class WaveManager : public Component {
   void onDestroy() override;
 
  private:
-  static WaveManager* _instance;
+  static EngineSlot<WaveManager> _instance;
 
   void LoadWaveAndPlayer();
   // The kinds to spawn, the new animal (if any) first.

@@ -10,7 +10,7 @@
 
 namespace ws {
 
-AdMgr* AdMgr::_instance = nullptr;
+EngineSlot<AdMgr> AdMgr::_instance;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/services/AdsInterstitialAd.h"
 #include "platform/services/AdsRewardedAd.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -20,7 +21,7 @@ class AdsSdk;
 
 class AdMgr : public Component {
  public:
-  static AdMgr* _instance;
+  static EngineSlot<AdMgr> _instance;
 
   EventTypeEnum type = EventTypeEnum::GameDataReset;  // reward of the rewarded ad being shown
   std::shared_ptr<AdsRewardedAd> RewardedAd_All;    // slot 0; empty until the service is ready

@@ -6,7 +6,7 @@
 
 namespace ws {
 
-AttributionTracker* AttributionTracker::_instance = nullptr;
+EngineSlot<AttributionTracker> AttributionTracker::_instance;
 
 namespace {
 constexpr const char* kCallbackTag = "AppsFlyer";

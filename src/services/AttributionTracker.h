@@ -7,12 +7,13 @@
 
 #include "platform/scene/Component.h"
 #include "platform/services/AttributionSdk.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
 class AttributionTracker : public Component, public AttributionReceiver {
  public:
-  static AttributionTracker* _instance;
+  static EngineSlot<AttributionTracker> _instance;
 
   std::string devKey;
   std::string appID;

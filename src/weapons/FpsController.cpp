@@ -16,7 +16,7 @@
 
 namespace ws {
 
-FpsController* FpsController::_instance = nullptr;
+EngineSlot<FpsController> FpsController::_instance;
 
 namespace {
 // A local angle in [0, 360) as a signed one in (-180, 180].

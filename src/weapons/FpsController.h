@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "weapons/FpsInput.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -25,7 +26,7 @@ class Rigidbody;
 
 class FpsController : public Component {
  public:
-  static FpsController* _instance;
+  static EngineSlot<FpsController> _instance;
 
   Ref<GameObject> arms;
   Vec3 armPosition{0};

@@ -5,7 +5,7 @@
 
 namespace ws {
 
-TouchMove* TouchMove::_instance = nullptr;
+EngineSlot<TouchMove> TouchMove::_instance;
 
 void TouchMove::awake() { _instance = this; }
 

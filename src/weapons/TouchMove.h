@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -21,7 +22,7 @@ class TouchMove : public Component,
   enum class AxisOption { Both = 0, OnlyHorizontal = 1, OnlyVertical = 2 };
   enum class ControlStyle { Absolute = 0, Relative = 1, Swipe = 2 };
 
-  static TouchMove* _instance;
+  static EngineSlot<TouchMove> _instance;
 
   AxisOption axesToUse = AxisOption::Both;
   ControlStyle controlStyle = ControlStyle::Absolute;

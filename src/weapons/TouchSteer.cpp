@@ -4,7 +4,7 @@
 
 namespace ws {
 
-TouchSteer* TouchSteer::_instance = nullptr;
+EngineSlot<TouchSteer> TouchSteer::_instance;
 
 void TouchSteer::awake() { _instance = this; }
 

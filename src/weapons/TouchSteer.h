@@ -4,12 +4,13 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
 class TouchSteer : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
  public:
-  static TouchSteer* _instance;
+  static EngineSlot<TouchSteer> _instance;
 
   float speed = 0.5f;
   Vec2 m_PreviousTouchPos{0};  // the raw drag step

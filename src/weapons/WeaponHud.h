@@ -2,6 +2,8 @@
 // What the weapons tell the hunt's heads-up display: the bullets left, the animal under the
 // crosshair and the out-of-ammunition offer. The display registers itself while it lives;
 // with none registered the weapons simply have nobody to tell.
+#include "platform/scene/EngineSlot.h"
+
 namespace ws {
 
 class GameObject;
@@ -26,7 +28,7 @@ class WeaponHud {
   }
 
  private:
-  static inline WeaponHud* current_ = nullptr;
+  static inline EngineSlot<WeaponHud> current_;
 };
 
 }  // namespace ws

@@ -8,6 +8,7 @@
 #include "core/LevelSceneRule.h"
 #include "core/GameTables.h"
 #include "platform/core/Paths.h"
+#include "platform/scene/Engine.h"
 
 namespace ws {
 namespace {
@@ -19,7 +20,7 @@ class ShippedData : public testing::Test {
     db = std::make_shared<GameDB>(GameDB::fromJson(Files::readJson(file), file.string()));
   }
   void SetUp() override { GameTables::Use(db); }
-  void TearDown() override { GameTables::Clear(); }
+  Engine engine;  // the tables of this test's engine
   static inline std::shared_ptr<GameDB> db;
 
   static bool isLake(const std::string& scene) { return scene == "scene_4"; }

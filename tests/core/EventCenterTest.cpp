@@ -8,14 +8,14 @@
 
 #include "core/EventListeners.h"
 #include "core/HuntScore.h"
+#include "platform/scene/Engine.h"
 
 namespace ws {
 namespace {
 
 class Bus : public testing::Test {
  protected:
-  void SetUp() override { EventCenter::Clear(); }
-  void TearDown() override { EventCenter::Clear(); }
+  Engine engine;  // the bus of this test's engine
   std::vector<std::string> calls;
 };
 

@@ -26,7 +26,6 @@ class GameCoreFixture : public test::GameWorld {
   void compose(Engine& e) override {
     e.settings().set(Constant::kDataDirSetting, dataDir.string());
     PlatformSetup::startSystems(e);
-    clearGameCoreStateOnShutdown(e);
   }
 
   std::filesystem::path dataFile() const { return dataDir / "Data"; }

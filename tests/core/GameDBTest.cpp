@@ -4,6 +4,7 @@
 
 #include "core/GameTables.h"
 #include "platform/core/ContentError.h"
+#include "platform/scene/Engine.h"
 
 namespace ws {
 namespace {
@@ -40,7 +41,7 @@ Json smallTables() {
 class GameTablesLookup : public testing::Test {
  protected:
   void SetUp() override { GameTables::Use(std::make_shared<GameDB>(GameDB::fromJson(smallTables(), "Data.json"))); }
-  void TearDown() override { GameTables::Clear(); }
+  Engine engine;  // the tables of this test's engine
 };
 
 TEST_F(GameTablesLookup, IntroducesOneKindPerLevelTheFirstInTableOrder) {

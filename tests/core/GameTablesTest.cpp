@@ -24,10 +24,14 @@ TEST(GameTablesStartUp, LoadsTheShippedTablesAndKeepsThemAcrossLoads) {
     EXPECT_FALSE(GameTables::levelLockDatas.empty());
     EXPECT_EQ(game->gameObject().scene(), &engine.persistentScene());
     EXPECT_FALSE(engine.quitRequested());
+    // The tables go with their object.
+    engine.destroy(&game->gameObject());
+    engine.step(1.0 / 60.0);
+    EXPECT_FALSE(GameTables::Loaded());
+    EXPECT_TRUE(GameTables::levels.empty());
   }
-  // The tables go with their object.
+  // And with their engine.
   EXPECT_FALSE(GameTables::Loaded());
-  EXPECT_TRUE(GameTables::levels.empty());
 }
 
 TEST(GameTablesStartUp, BrokenTablesAreAContentErrorNamingFileAndField) {

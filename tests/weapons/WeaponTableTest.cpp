@@ -25,7 +25,6 @@ int levelsAhead(int damage) {
 class WeaponTable : public ::testing::Test {
  protected:
   void SetUp() override { GameTables::Create(); }
-  void TearDown() override { GameTables::Clear(); }
   StartedEngine engine;
 };
 

@@ -17,7 +17,8 @@
 namespace ws {
 
 namespace {
-Engine* currentEngine = nullptr;
+// Each thread runs at most one engine: the simulator runs hunts in threads of one process.
+thread_local Engine* currentEngine = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 // A failing hook is logged and the frame goes on, except for broken content: nothing can be
@@ -35,7 +36,7 @@ void guarded(Component& c, const char* hook, Fn&& fn) {
 }  // namespace
 
 Engine::Engine() {
-  if (currentEngine) throw std::logic_error("only one engine instance may exist at a time");
+  if (currentEngine) throw std::logic_error("only one engine instance may exist at a time on a thread");
   currentEngine = this;
   scenes_ = std::make_unique<SceneManager>(*this);
   resources_ = std::make_unique<Resources>(*this);

@@ -1,7 +1,8 @@
 #pragma once
 // One engine instance: clocks, random source, settings, objects and their scenes, the frame
 // loop, routines and the engine systems. Tests build their own instance; while one exists it
-// is reachable through Engine::get(), and that pointer is cleared when it goes.
+// is reachable through Engine::get() on the thread that made it, and that pointer is cleared
+// when it goes. Other threads may run engines of their own: they share nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/scene/ComponentIndex.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineSystem.h"
+#include "platform/scene/EngineValues.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/RoutineScheduler.h"
@@ -33,6 +35,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine of this thread.
   static Engine& get();
   static bool exists();
 
@@ -45,6 +48,8 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   // Every component made while this engine exists, by class.
   ComponentIndex& components() { return components_; }
+  // What the game keeps for this engine under static names (its services, tables, event bus).
+  EngineValues& values() { return values_; }
 
   // Starts the subsystem of type T. Whoever composes the engine starts every system it needs
   // right after making the engine, so each exists from the first frame on.
@@ -129,7 +134,9 @@ class Engine {
   }
   [[noreturn]] static void throwSystemMissing(const std::type_info& type);
 
-  // First, so it is gone last: every component below leaves it as it goes.
+  // First, so they are gone last: components may still reach the game's values as they go.
+  EngineValues values_;
+  // Next, so it is gone after the rest: every component below leaves it as it goes.
   mutable ComponentIndex components_;
   Time time_;
   Random random_;

@@ -10,7 +10,7 @@
 
 namespace ws {
 
-GoldShow* GoldShow::_instance = nullptr;
+EngineSlot<GoldShow> GoldShow::_instance;
 
 void GoldShow::start() { _instance = this; }
 

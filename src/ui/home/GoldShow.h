@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -16,7 +17,7 @@ class Text;
 
 class GoldShow : public Component {
  public:
-  static GoldShow* _instance;
+  static EngineSlot<GoldShow> _instance;
   // The game's one gold symbol, drawn before every amount of gold.
   static constexpr const char* kCoin = "\u25CF";
 

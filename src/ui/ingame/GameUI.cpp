@@ -28,7 +28,7 @@
 
 namespace ws {
 
-GameUI* GameUI::_instance = nullptr;
+EngineSlot<GameUI> GameUI::_instance;
 
 namespace {
 

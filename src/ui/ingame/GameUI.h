@@ -22,6 +22,7 @@
 #include "platform/tween/Tween.h"
 #include "hunt/HuntHud.h"
 #include "weapons/WeaponHud.h"
+#include "platform/scene/EngineSlot.h"
 
 namespace ws {
 
@@ -36,7 +37,7 @@ class Transform;
 
 class GameUI : public Component, public WeaponHud, public HuntHud {
  public:
-  static GameUI* _instance;
+  static EngineSlot<GameUI> _instance;
 
   Ref<Text> _score_text;
   Ref<Text> _monet_text;
