@@ -87,7 +87,7 @@ std::string CareerReport::spreadTable(const std::vector<CareerTotals>& careers) 
     for (size_t m = 0; m < milestonesOf(*mine.front()).size(); ++m) {
       std::vector<double> hunts, seconds;
       for (const CareerTotals* t : mine)
-        if (const auto& r = milestonesOf(*t)[m].second) {
+        if (const std::optional<CareerTotals::Reached> r = milestonesOf(*t)[m].second) {
           hunts.push_back(r->hunts);
           seconds.push_back(r->wallSeconds);
         }
