@@ -8,7 +8,7 @@ BENCH_RUNS ?= 5
 TESTS ?= OFF
 test asan bench soak: TESTS = ON
 
-.PHONY: deps configure build test play bench asan fuzz soak clean install uninstall package
+.PHONY: deps configure build test play bench asan fuzz soak kills clean install uninstall package
 
 deps:
 	@bash tools/deps.sh $(if $(filter ON,$(TESTS)),--tests)
@@ -68,6 +68,10 @@ soak: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target soak
 	@$(BUILD_DIR)/bin/soak $(HUNTS)
+
+# The demo hunt killed at random moments (KILLS=100), headless and offscreen: no finished hunt is lost.
+kills: build
+	@python3 soak/kills.py $(BUILD_DIR)/bin $(KILLS)
 
 clean:
 	@rm -rf build build-*

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "FuzzFolder.h"
+#include "core/Constant.h"
 #include "core/IOhelper.h"
+#include "core/StringEncryption.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ws::fuzz::useShippedTables();
@@ -17,5 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What the game writes back loads again as it is, with nothing left to repair.
   ws::PlayerInfo again = ws::PlayerInfo::FromJson(read.data.ToJson());
   if (!(again == read.data) || !again.Repair(ws::ProfileLimits::FromTables()).empty()) std::abort();
+  // And what it writes fits what it reads at the next start.
+  const std::string written = ws::StringEncryption::EncryptDES(again.ToJson(), ws::Constant::kDefaultSaveKey);
+  if (written.size() > ws::IOhelper::kMaxProfileBytes) std::abort();
   return 0;
 }

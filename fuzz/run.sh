@@ -29,6 +29,12 @@ prefixed() {  # prefixed <target> <byte> <files...>: the content fuzzer's first 
 seed ProfileReaderFuzz fuzz/seeds/profile/*
 seed ProfileShowFuzz fuzz/seeds/profile/*
 seed SettingsFuzz fuzz/seeds/settings/*
+seed SettingsRecordingFuzz fuzz/seeds/settings/*
+seed SettingsWriteFuzz fuzz/seeds/settings/*
+seed ReplayReaderFuzz fuzz/seeds/replay/*
+# A font cut short is the damage the font parser met; the shipped fonts start the corpus.
+seed FontFuzz /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+head -c 20000 /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf > "$work/FontFuzz/truncated.ttf" 2>/dev/null || true
 seed DataTablesFuzz assets/Resources/AssetsBundle/Data.json
 prefixed ContentFuzz 00 assets/Scenes/*.json
 prefixed ContentFuzz 01 assets/Resources/Npc/*.json assets/Resources/Ui/*.json assets/Resources/Weapons/*.json
@@ -49,7 +55,9 @@ run() {
 }
 
 status=0
-targets=(ProfileReaderFuzz ProfileShowFuzz SettingsFuzz DataTablesFuzz ContentFuzz NavCacheFuzz)
+# FUZZ_TARGETS="A B" runs only those.
+targets=(${FUZZ_TARGETS:-ProfileReaderFuzz ProfileShowFuzz SettingsFuzz SettingsRecordingFuzz SettingsWriteFuzz ReplayReaderFuzz
+         FontFuzz DataTablesFuzz ContentFuzz NavCacheFuzz})
 for ((i = 0; i < ${#targets[@]}; i += parallel)); do
   pids=()
   for t in "${targets[@]:i:parallel}"; do

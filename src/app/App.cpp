@@ -23,19 +23,14 @@
 namespace ws {
 
 namespace {
-constexpr std::uintmax_t kLogFileLimit = 8u << 20;
-
 // wildscope.log in the data folder, which is made when missing; empty when it cannot be. Runs
-// append to it; past the limit the old lines move to wildscope.log.old.
+// append to it; past its limit the old lines move to wildscope.log.old (the log does that).
 std::string logFile(const std::string& dataDirOverride) {
   const std::filesystem::path dir = Paths::dataDir(dataDirOverride);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) return "";
-  const std::filesystem::path file = dir / "wildscope.log";
-  if (std::filesystem::file_size(file, ec) > kLogFileLimit && !ec)
-    std::filesystem::rename(file, dir / "wildscope.log.old", ec);
-  return file.string();
+  return (dir / "wildscope.log").string();
 }
 }  // namespace
 
@@ -157,14 +152,15 @@ int App::run(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) sim.command += (i ? " " : "") + std::string(i ? argv[i] : "wildscope");
   // The game's runs keep their log in the data folder too; looking at the profile leaves no trace.
   Log::init(app.logLevel, *profileCmd ? "" : logFile(app.dataDir));
-  // One copy of the game at a time writes a data folder (the sim, the shot and a replay without
-  // a named folder play in folders of their own).
+  // One copy of the game at a time writes a data folder (the sim, the shot, a replay and a demo
+  // without a folder named play on profiles that go with them).
   std::unique_ptr<DataFolderLock> lock;
-  const bool writesProfile = !*shotCmd && !*showCmd && !*simCmd && !(!play.replay.empty() && app.dataDir.empty());
-  if (writesProfile && DataFolderLock::take(Paths::dataDir(app.dataDir), lock) ==
-                           DataFolderLock::Outcome::TakenByAnother) {
-    std::cerr << "Another copy of the game is using the data folder " << Paths::dataDir(app.dataDir).string()
-              << "; close it first." << std::endl;
+  const bool plays = !*simCmd && !*profileCmd && !*shotCmd;
+  const std::filesystem::path written =
+      *resetCmd ? Paths::dataDir(app.dataDir) : plays ? PlayCommand::profileFolder(app, play) : std::filesystem::path();
+  if (!written.empty() && DataFolderLock::take(written, lock) == DataFolderLock::Outcome::TakenByAnother) {
+    std::cerr << "Another copy of the game is using the data folder " << written.string() << "; close it first."
+              << std::endl;
     return ExitStatus::kDataFolderInUse;
   }
   try {

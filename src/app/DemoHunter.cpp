@@ -10,6 +10,7 @@
 #include "core/SaveManager.h"
 #include "hunt/AINPC.h"
 #include "core/HitZone.h"
+#include "core/PlayerSettings.h"
 #include "hunt/WaveManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -412,7 +413,10 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
     float scalar = body->rotSpeedScalar > 0 ? body->rotSpeedScalar : 1;
     Vec2 wantedRate(std::clamp(yawError * kTurnGain, -kMaxTurn, kMaxTurn),
                     std::clamp(pitchError * kTurnGain, -kMaxTurn, kMaxTurn));
-    Vec2 wantedSpeed = wantedRate / scalar;
+    // A drag turns the view as it turns a player's: through the player's sensitivity and invert.
+    const Vec2 turn =
+        PlayerSettings::Current(engine_.settings()).TurnPerPixel(scalar, weapon && weapon->isAiming);
+    Vec2 wantedSpeed = wantedRate / turn;
     Vec2 speed(body->currentXSpeed, body->currentYSpeed);
     step = dt * (speed + (wantedSpeed - speed) / smoothing);
   }

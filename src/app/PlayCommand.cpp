@@ -21,6 +21,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "app/DemoHunter.h"
+#include "app/ExitStatus.h"
+#include "app/ThrowawayFolder.h"
+#include "core/SaveManager.h"
+#include "platform/render/Window.h"
 
 namespace ws {
 
@@ -30,12 +34,6 @@ constexpr float kStepOfDemo = 1.0f / 60.0f;
 constexpr int kFramesAfterRound = 120;
 // An offscreen replay keeps a picture every this many frames.
 constexpr int kReplayPictureFrames = 300;
-
-bool displayAvailable() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
 
 std::string timeStamp() {
   std::time_t now = std::time(nullptr);
@@ -70,36 +68,51 @@ RenderConfig windowConfig(const Settings& settings, const PlayOptions& play) {
 
 }  // namespace
 
+bool PlayCommand::displayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+bool PlayCommand::isDemo(const AppOptions& app) { return app.headless || app.offscreen || !displayAvailable(); }
+
+std::filesystem::path PlayCommand::profileFolder(const AppOptions& app, const PlayOptions& play) {
+  if (!play.replay.empty()) return {};
+  if (isDemo(app)) return play.shots.empty() ? std::filesystem::path() : std::filesystem::path(play.shots);
+  return Paths::dataDir(app.dataDir);
+}
+
 int PlayCommand::run() {
   QuitSignal::install();
   if (!play_.replay.empty()) return runReplay();
-  bool demo = app_.headless || app_.offscreen;
   startup_.mark("command line read");
+  if (isDemo(app_)) return runDemo();
   Engine engine;
   // A recording loads scenes by frame, as its replay will.
-  GameModules::prepare(engine, app_, demo || app_.fixedDt > 0 || !play_.record.empty());
+  GameModules::prepare(engine, app_, app_.fixedDt > 0 || !play_.record.empty());
   startup_.mark("game set up");
   RenderSystem& render = engine.system<RenderSystem>();
-
-  if (app_.headless) return runDemo(engine, DisplayMode::Headless);
-  if (app_.offscreen) return runDemo(engine, render.open(renderConfig(DisplayMode::Offscreen, play_)));
-  if (!displayAvailable()) {
-    DisplayMode mode = render.open(renderConfig(DisplayMode::Offscreen, play_));
-    std::cout << (mode == DisplayMode::Offscreen ? "No display: playing the demo hunt offscreen."
-                                                 : "No display and no offscreen rendering: playing the demo hunt "
-                                                   "without pictures.")
-              << std::endl;
-    engine.scenes().setDeterministic(true);
-    return runDemo(engine, mode);
-  }
-  DisplayMode mode = render.open(windowConfig(engine.settings(), play_));
-  if (mode != DisplayMode::Window) {
-    std::cout << "The window could not be opened: playing the demo hunt "
-              << (mode == DisplayMode::Offscreen ? "offscreen." : "without pictures.") << std::endl;
-    engine.scenes().setDeterministic(true);
-    return runDemo(engine, mode);
-  }
+  if (render.open(windowConfig(engine.settings(), play_)) != DisplayMode::Window)
+    return windowFailed(render.openProblem());
   return runWindow(engine);
+}
+
+// There is a desktop, but no window on it: the player is told there, and nothing plays by itself.
+int PlayCommand::windowFailed(const std::string& why) {
+  const std::string text = "The game's window cannot be opened: " + why +
+                           ".\nWildscope needs OpenGL 3.3. Your profile is not touched.\n"
+                           "To watch the demo hunt without a window: wildscope play --offscreen";
+  std::cerr << text << std::endl;
+  Window::showError("Wildscope cannot start", text);
+  return ExitStatus::kFailed;
+}
+
+// Progress that could not be written is said, and the run does not end as done.
+int PlayCommand::savedOrSaySo(int status) const {
+  const SaveManager* save = SaveManager::Find();
+  if (!save || save->canSave()) return status;
+  std::cerr << "Progress was not saved: " << save->saveProblem() << "." << std::endl;
+  return ExitStatus::kFailed;
 }
 
 int PlayCommand::runWindow(Engine& engine) {
@@ -131,7 +144,7 @@ int PlayCommand::runWindow(Engine& engine) {
   finishRecording(recordFrame_ + 1);
   engine.system<AudioSystem>().close();
   if (play_.autoplay) std::cout << hunter.summary() << std::endl;
-  return 0;
+  return savedOrSaySo(ExitStatus::kOk);
 }
 
 void PlayCommand::openSound(Engine& engine) {
@@ -144,16 +157,34 @@ std::filesystem::path PlayCommand::demoFolder() const {
   return Paths::dataDir(app_.dataDir) / ("demo-" + timeStamp());
 }
 
-int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
-  const bool pictures = mode != DisplayMode::Headless;
-  const std::filesystem::path folder = demoFolder();
-  // Only a demo that takes pictures (and records its sound) needs their folder.
+int PlayCommand::runDemo() {
+  // The demo hunts on a profile of its own: in its folder, or in one that goes with the run.
+  std::unique_ptr<ThrowawayFolder> throwaway;
+  if (app_.headless && play_.shots.empty()) throwaway = std::make_unique<ThrowawayFolder>("wildscope-demo-");
+  const std::filesystem::path folder = throwaway ? throwaway->path() : demoFolder();
   std::error_code ec;
-  if (pictures) std::filesystem::create_directories(folder, ec);
+  std::filesystem::create_directories(folder, ec);
   if (ec) {
-    std::cerr << "The demo's folder " << folder << " cannot be made: " << ec.message() << std::endl;
-    return 1;
+    std::cerr << "The demo's folder " << folder.string() << " cannot be made: " << ec.message() << std::endl;
+    return ExitStatus::kFailed;
   }
+  AppOptions demo = app_;
+  demo.dataDir = folder.string();
+  Engine engine;
+  GameModules::prepare(engine, demo, true);
+  startup_.mark("game set up");
+  DisplayMode mode = DisplayMode::Headless;
+  if (!app_.headless) mode = engine.system<RenderSystem>().open(renderConfig(DisplayMode::Offscreen, play_));
+  if (!app_.headless && !app_.offscreen) std::cout << "No display: playing the demo hunt." << std::endl;
+  if (!app_.headless && mode == DisplayMode::Headless) std::cout << "No offscreen rendering: the demo hunt has no pictures." << std::endl;
+  std::cout << (throwaway ? std::string("The demo hunt plays on a throwaway profile")
+                          : "The demo hunt plays on a profile of its own in " + folder.string())
+            << ": yours is not touched." << std::endl;
+  return runDemo(engine, mode, folder);
+}
+
+int PlayCommand::runDemo(Engine& engine, DisplayMode mode, const std::filesystem::path& folder) {
+  const bool pictures = mode != DisplayMode::Headless;
   RenderSystem& render = engine.system<RenderSystem>();
   AudioSystem& audio = engine.system<AudioSystem>();
   // The sound is rendered as game time passes, so the demo runs as fast as it can draw.
@@ -186,7 +217,7 @@ int PlayCommand::runDemo(Engine& engine, DisplayMode mode) {
   finishRecording(recordFrame_ + 1);
   audio.close();
   std::cout << hunter.summary() << std::endl;
-  return hunter.round().finished ? 0 : 1;
+  return savedOrSaySo(hunter.round().finished ? ExitStatus::kOk : ExitStatus::kFailed);
 }
 
 bool PlayCommand::startRecording(Engine& engine, float dt) {
@@ -230,17 +261,18 @@ int PlayCommand::runReplay() {
     return 2;
   }
   const std::string display = app_.headless ? "headless" : app_.offscreen || !displayAvailable() ? "offscreen" : "window";
-  // Unless a data folder is named, a replay plays on a profile of its own: the player's is never touched.
-  const bool ownFolder = app_.dataDir.empty();
-  const std::filesystem::path dataDir = ownFolder ? RunSession::freshFolder("wildscope-replay-") : Paths::dataDir(app_.dataDir);
-  const std::filesystem::path pictures =
-      !play_.shots.empty() ? std::filesystem::path(play_.shots) : Paths::dataDir("") / ("replay-" + timeStamp());
+  // A replay plays on the recording's profile in a folder of its own that goes with it: no data
+  // folder's profile is ever read or written. Its pictures go where --shots says, else into the
+  // data folder named (or the player's).
+  const ThrowawayFolder dataDir("wildscope-replay-");
+  const std::filesystem::path pictures = !play_.shots.empty() ? std::filesystem::path(play_.shots)
+                                                              : Paths::dataDir(app_.dataDir) / ("replay-" + timeStamp());
   const int last = replay.outcome ? replay.outcome->frames
                                   : replay.frames.empty() ? 0 : replay.frames.rbegin()->first + 1;
   Replay::Outcome outcome;
   {
     Engine engine;
-    RunSession session(engine, dataDir, replay.start, display);
+    RunSession session(engine, dataDir.path(), replay.start, display);
     RenderSystem& render = engine.system<RenderSystem>();
     const bool window = render.mode() == DisplayMode::Window;
     const bool shots = render.mode() == DisplayMode::Offscreen;
@@ -272,10 +304,6 @@ int PlayCommand::runReplay() {
     engine.applicationQuit();
     if (window) engine.system<AudioSystem>().close();
     outcome = session.outcome();
-  }
-  if (ownFolder) {
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
   std::string said = fmt::format("level {}, score {}, {} kills, {} stars, {} gold", outcome.level, outcome.score,
                                  outcome.kills, outcome.stars, outcome.gold);

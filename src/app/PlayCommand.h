@@ -21,7 +21,7 @@ class Engine;
 struct PlayOptions {
   bool autoplay = false;
   int frames = 0;         // 0: until the window closes or the demo ends
-  std::string shots;      // folder of the demo's pictures and sound; empty: one named in the data folder
+  std::string shots;      // the demo's folder (its profile, pictures and sound), a replay's pictures
   int width = 1280;
   int height = 720;
   bool sizeGiven = false;  // --width or --height: otherwise a window takes the settings' size
@@ -39,11 +39,21 @@ class PlayCommand {
       : app_(std::move(app)), play_(std::move(play)), startup_(app_.launched) {}
   int run();
 
+  static bool displayAvailable();
+  // The demo hunt runs instead of a window: asked for, or there is no display at all.
+  static bool isDemo(const AppOptions& app);
+  // The folder whose profile `play` with these options plays and writes; empty when the run
+  // plays on a profile that goes with it (a replay, a demo without a folder named).
+  static std::filesystem::path profileFolder(const AppOptions& app, const PlayOptions& play);
+
  private:
   int runWindow(Engine& engine);
   // Opens the sound device (after the first frame in a window).
   void openSound(Engine& engine);
-  int runDemo(Engine& engine, DisplayMode mode);
+  int windowFailed(const std::string& why);
+  int savedOrSaySo(int status) const;
+  int runDemo();
+  int runDemo(Engine& engine, DisplayMode mode, const std::filesystem::path& folder);
   int runReplay();
   std::filesystem::path demoFolder() const;
   // With --record: starts the replay file and the simulated clock; false when it cannot.

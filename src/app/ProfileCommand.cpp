@@ -1,5 +1,7 @@
 #include "app/ProfileCommand.h"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +17,18 @@
 namespace ws {
 
 namespace {
+// Why the game could not make a profile in `folder`, or empty when it can: the nearest folder
+// that is there must be a folder the game may write.
+std::string whyNoProfileCanBeMade(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path there = folder;
+  while (!there.empty() && !std::filesystem::exists(there, ec) && there != there.parent_path()) there = there.parent_path();
+  if (there.empty()) there = ".";
+  if (!std::filesystem::is_directory(there, ec)) return there.string() + " is not a folder";
+  if (::access(there.c_str(), W_OK) != 0) return there.string() + " cannot be written";
+  return "";
+}
+
 std::string timeStamp() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -32,7 +46,9 @@ int ProfileCommand::show() {
   const std::filesystem::path file = IOhelper::DataFile(folder);
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-    std::cout << "No profile yet: " << file.string() << " does not exist (the game makes one when it starts)."
+    const std::string cannot = whyNoProfileCanBeMade(folder);
+    std::cout << "No profile yet: " << file.string() << " does not exist ("
+              << (cannot.empty() ? "the game makes one when it starts" : "the game cannot make one: " + cannot) << ")."
               << std::endl;
     return 0;
   }

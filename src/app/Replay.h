@@ -15,6 +15,10 @@ namespace ws {
 
 struct Replay {
   static constexpr int kVersion = 1;
+  // A hunt lasts minutes: no recording runs past six hours at 60 frames a second, nor holds
+  // more than this many bytes (every frame of that with input in it).
+  static constexpr int kMaxFrames = 6 * 3600 * 60;
+  static constexpr size_t kMaxBytes = 64u << 20;
 
   struct Start {
     uint64_t seed = 1;

@@ -1,8 +1,10 @@
 #include "app/ReplayReader.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
+#include "core/PlayerInfo.h"
 #include "platform/input/Key.h"
 
 namespace ws {
@@ -22,7 +24,19 @@ const Json& need(const Json& j, const char* key) {
 }
 int intOf(const Json& j, const char* what) {
   if (!j.is_number_integer()) fail(std::string(what) + " is not a whole number");
-  return j.get<int>();
+  // A number that does not fit is refused, never wrapped round to one that does.
+  const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                           : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                 j.get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) fail(std::string(what) + " " + j.dump() + " is too large");
+  return static_cast<int>(j.get<int64_t>());
+}
+int frameOf(const Json& j, const char* what) {
+  const int frame = intOf(j, what);
+  if (frame < 0 || frame > Replay::kMaxFrames)
+    fail(std::string(what) + " " + std::to_string(frame) + " is not from 0 to " + std::to_string(Replay::kMaxFrames) +
+         " (" + std::to_string(Replay::kMaxFrames / (60 * 3600)) + " hours at 60 frames a second)");
+  return frame;
 }
 float floatOf(const Json& j, const char* what) {
   if (!j.is_number()) fail(std::string(what) + " is not a number");
@@ -38,8 +52,9 @@ std::string textOf(const Json& j, const char* what) {
 }  // namespace
 
 Replay ReplayReader::read(const std::filesystem::path& file) {
-  std::optional<std::string> text = Files::readText(file);
-  if (!text) throw ReplayError(file.string() + ": cannot be read");
+  std::string problem;
+  std::optional<std::string> text = Files::readRegularFile(file, Replay::kMaxBytes, &problem);
+  if (!text) throw ReplayError(file.string() + ": " + problem);
   return parse(*text, file.string());
 }
 
@@ -53,6 +68,8 @@ Replay ReplayReader::parse(const std::string& text, const std::string& name) {
       ++number;
       if (line.empty()) continue;
       if (replay.outcome) fail("nothing may follow the outcome line");
+      if (!Files::nestingWithin(line, Files::kMaxJsonDepth))
+        fail("JSON nested deeper than " + std::to_string(Files::kMaxJsonDepth) + " levels");
       Json j = Json::parse(line, nullptr, false);
       if (j.is_discarded() || !j.is_object()) fail("not a JSON object");
       if (number == 1) {
@@ -69,6 +86,7 @@ Replay ReplayReader::parse(const std::string& text, const std::string& name) {
       number = 1;
       fail("the file is empty");
     }
+    checkLength(replay, lastFrame);
   } catch (const LineProblem& p) {
     throw ReplayError(name + " line " + std::to_string(number) + ": " + p.what);
   }
@@ -96,10 +114,22 @@ void ReplayReader::readStart(const Json& j, Replay& r) {
   r.start.settings = need(j, "settings");
   if (!r.start.settings.is_object()) fail("\"settings\" is not an object");
   r.start.profile = textOf(need(j, "profile"), "\"profile\"");
+  try {
+    (void)PlayerInfo::FromJson(r.start.profile);
+  } catch (const NotAProfile& e) {
+    fail(std::string("\"profile\" is not a profile: ") + e.what());
+  }
+}
+
+// The run ends where the recording says, and no later than its last frame could have.
+void ReplayReader::checkLength(const Replay& r, int lastFrame) {
+  if (r.outcome && r.outcome->frames <= lastFrame)
+    fail("the outcome's end frame " + std::to_string(r.outcome->frames) + " comes before frame " +
+         std::to_string(lastFrame));
 }
 
 void ReplayReader::readFrame(const Json& j, Replay& r, int& lastFrame) {
-  int f = intOf(j["f"], "the frame number");
+  int f = frameOf(j["f"], "the frame number");
   if (f <= lastFrame) fail("frame " + std::to_string(f) + " comes after frame " + std::to_string(lastFrame));
   lastFrame = f;
   Replay::Frame frame;
@@ -116,7 +146,7 @@ void ReplayReader::readFrame(const Json& j, Replay& r, int& lastFrame) {
 
 void ReplayReader::readOutcome(const Json& j, Replay& r) {
   Replay::Outcome o;
-  o.frames = intOf(j["end"], "\"end\"");
+  o.frames = frameOf(j["end"], "\"end\"");
   o.level = intOf(need(j, "level"), "\"level\"");
   o.score = intOf(need(j, "score"), "\"score\"");
   o.kills = intOf(need(j, "kills"), "\"kills\"");

@@ -23,6 +23,7 @@ class ReplayReader {
   static void readStart(const Json& j, Replay& r);
   static void readFrame(const Json& j, Replay& r, int& lastFrame);
   static void readOutcome(const Json& j, Replay& r);
+  static void checkLength(const Replay& r, int lastFrame);
   static InputEvent readEvent(const Json& j);
 };
 

@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "app/GameSetup.h"
+#include "core/HuntMode.h"
 #include "core/PlayerInfo.h"
+#include "core/PlayerSettings.h"
 #include "core/SaveManager.h"
-#include "platform/core/Paths.h"
+#include "platform/core/Settings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Clock.h"
 #include "platform/scene/Engine.h"
@@ -26,11 +28,10 @@ std::filesystem::path RunSession::freshFolder(const std::string& prefix) {
   }
 }
 
-Json RunSession::settingsFileValues() {
-  std::optional<std::string> text = Files::readText(Paths::settingsFile());
-  if (!text) return Json::object();
-  Json j = Json::parse(*text, nullptr, false);
-  return j.is_object() ? j : Json::object();
+Json RunSession::settingsInForce(const Settings& settings) {
+  Json values = settings.values();
+  values.erase("dataDir");  // the replay plays in a folder of its own
+  return values;
 }
 
 Replay::Start RunSession::startOfRecording(Engine& engine, uint64_t seed, float dt) {
@@ -42,7 +43,7 @@ Replay::Start RunSession::startOfRecording(Engine& engine, uint64_t seed, float 
     start.height = render->height();
   }
   start.clock = engine.system<Clock>().now();
-  start.settings = settingsFileValues();
+  start.settings = settingsInForce(engine.settings());
   start.profile = SaveManager::Get()->PlayerInfo.ToJson();
   return start;
 }
@@ -58,6 +59,9 @@ RunSession::RunSession(Engine& engine, const std::filesystem::path& dataDir, con
   GameSetup::prepare(engine, game);
   engine.settings().loadFromJson(start.settings, "the recording's settings");
   engine.settings().set("dataDir", dataDir.string());
+  // Recordings hold corrected settings; one that does not is corrected as the game would.
+  HuntMode::Read(engine.settings());
+  PlayerSettings::Load(engine.settings());
   RenderConfig config;
   config.mode = display == "window" ? DisplayMode::Window : display == "offscreen" ? DisplayMode::Offscreen
                                                                                    : DisplayMode::Headless;

@@ -14,6 +14,7 @@
 namespace ws {
 
 class Engine;
+class Settings;
 
 class RunSession {
  public:
@@ -22,8 +23,9 @@ class RunSession {
   RunSession(Engine& engine, const std::filesystem::path& dataDir, const Replay::Start& start, const std::string& display);
   // Sets `engine` up for a recording of the player's own game: settings and profile as they are.
   static Replay::Start startOfRecording(Engine& engine, uint64_t seed, float dt);
-  // The settings file's values, or none.
-  static Json settingsFileValues();
+  // The settings as the game uses them (the file's values after the game's corrections), as a
+  // recording keeps them.
+  static Json settingsInForce(const Settings& settings);
   // A fresh folder for one run, in memory where the system has a place for that.
   static std::filesystem::path freshFolder(const std::string& prefix);
 

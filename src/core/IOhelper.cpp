@@ -38,6 +38,13 @@ bool IOhelper::CreateFile(const std::filesystem::path& fileName, const std::stri
 
 bool IOhelper::SetData(const std::filesystem::path& path, const PlayerInfo& data, std::string* error) {
   std::string text = StringEncryption::EncryptDES(data.ToJson(), Constant::DussecretKey());
+  // What the game writes it must read back at the next start: a larger file would be set aside.
+  if (text.size() > kMaxProfileBytes) {
+    if (error)
+      *error = "the profile would be " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(kMaxProfileBytes) + " a profile may have; the file is left as it was";
+    return false;
+  }
   if (!CreateDiretore(path, error)) return false;
   return CreateFile(DataFile(path), text, error);
 }
@@ -57,15 +64,15 @@ IOhelper::ReadResult IOhelper::GteData(const std::filesystem::path& path) {
   ReadResult result;
   std::filesystem::path file = DataFile(path);
   std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
-      result.kind = ReadResult::Kind::Unreadable;
-      result.problem = "not a file (a link to nothing)";
-    }
+  // A link is never read or written through: it is kept aside as it stands, like any other
+  // file the game cannot use.
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return result;
+  result.kind = ReadResult::Kind::Unreadable;
+  if (status.type() == std::filesystem::file_type::symlink) {
+    result.problem = "a link, not a file";
     return result;
   }
-  result.kind = ReadResult::Kind::Unreadable;
   if (status.type() != std::filesystem::file_type::regular) {
     result.problem = "not a file";
     return result;
@@ -76,9 +83,9 @@ IOhelper::ReadResult IOhelper::GteData(const std::filesystem::path& path) {
   std::optional<std::string> plain = StringEncryption::TryDecrypt(text, Constant::DussecretKey());
   result.enciphered = plain.has_value();
   try {
-    result.data = PlayerInfo::FromJson(plain ? *plain : text);
+    result.data = PlayerInfo::FromJson(plain ? *plain : text, &result.repairs);
     result.kind = ReadResult::Kind::Loaded;
-    result.repairs = result.data.Repair(ProfileLimits::FromTables());
+    for (std::string& repair : result.data.Repair(ProfileLimits::FromTables())) result.repairs.push_back(std::move(repair));
   } catch (const NotAProfile& e) {
     result.problem = !plain && looksEnciphered(text) ? "it could not be deciphered with the current key" : e.what();
   }

@@ -1,8 +1,10 @@
 #include "core/PlayerInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "core/RepeatedCorrection.h"
 #include "core/Saturating.h"
 
 #include "platform/core/ContentError.h"
@@ -87,6 +89,39 @@ void clampField(const char* field, int32_t& value, int32_t lowest, int32_t highe
   value = kept;
 }
 
+// A whole number past what a counter holds (gold 3e9, a level of 2^40) is kept at the nearest
+// value the counter holds, and said, rather than refusing the whole profile; fractions stay wrong.
+void keepWithin32Bits(Json& value, const std::string& place, std::vector<std::string>* said) {
+  constexpr double lowest = std::numeric_limits<int32_t>::min(), highest = std::numeric_limits<int32_t>::max();
+  double whole = 0;
+  if (value.is_number_unsigned())
+    whole = static_cast<double>(value.get<uint64_t>());
+  else if (value.is_number_integer())
+    whole = static_cast<double>(value.get<int64_t>());
+  else if (value.is_number_float() && std::isfinite(value.get<double>()) && std::floor(value.get<double>()) == value.get<double>())
+    whole = value.get<double>();
+  else
+    return;
+  const double kept = std::clamp(whole, lowest, highest);
+  if (kept != whole && said) said->push_back(place + " was " + value.dump() + ", set to " + std::to_string(static_cast<int32_t>(kept)));
+  value = static_cast<int32_t>(kept);
+}
+
+void keepCountersWithin32Bits(Json& o, std::vector<std::string>* said) {
+  for (const char* key : {"Level", "gold", "mainWeapon", "attributeDamage_Lv", "attributeRewared_Lv"})
+    if (o.contains(key)) keepWithin32Bits(o[key], key, said);
+  if (o.contains("playerWeaponList") && o["playerWeaponList"].is_array())
+    for (size_t i = 0; i < o["playerWeaponList"].size(); ++i)
+      keepWithin32Bits(o["playerWeaponList"][i], "playerWeaponList[" + std::to_string(i) + "]", said);
+  if (!o.contains("levelStar") || !o["levelStar"].is_array()) return;
+  for (size_t i = 0; i < o["levelStar"].size(); ++i) {
+    Json& star = o["levelStar"][i];
+    if (!star.is_object()) continue;
+    for (const char* key : {"Level", "Star"})
+      if (star.contains(key)) keepWithin32Bits(star[key], "levelStar[" + std::to_string(i) + "]." + key, said);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> PlayerInfo::Repair(const ProfileLimits& limits) {
@@ -96,17 +131,36 @@ std::vector<std::string> PlayerInfo::Repair(const ProfileLimits& limits) {
   clampField("gold", gold, 0, most, said);
   clampField("attributeDamage_Lv", attributeDamage_Lv, 0, ProfileLimits::kMaxAttributeLevel, said);
   clampField("attributeRewared_Lv", attributeRewared_Lv, 0, ProfileLimits::kMaxAttributeLevel, said);
+  if (Countdown.size() > ProfileLimits::kMaxCountdownChars) {
+    said.push_back("Countdown was " + std::to_string(Countdown.size()) + " characters long, not a date and time: cleared");
+    Countdown.clear();
+  }
+  repairWeapons(limits, said);
+  if (!limits.knowsWeapon(mainWeapon)) {
+    said.push_back("mainWeapon was " + std::to_string(mainWeapon) + ", not a weapon of the game: set to " +
+                   std::to_string(ProfileLimits::kStartingWeapon));
+    mainWeapon = ProfileLimits::kStartingWeapon;
+  }
+  repairStars(limits, said);
+  return said;
+}
 
+void PlayerInfo::repairWeapons(const ProfileLimits& limits, std::vector<std::string>& said) {
+  RepeatedCorrection unknown("playerWeaponList", "not a weapon of the game: removed");
+  RepeatedCorrection twice("playerWeaponList", "a weapon already in the list: removed");
   std::vector<int32_t> owned;
   for (size_t i = 0; i < playerWeaponList.size(); ++i) {
     const int32_t id = playerWeaponList[i];
-    if (limits.knowsWeapon(id)) {
+    const std::string where = "playerWeaponList[" + std::to_string(i) + "]";
+    if (!limits.knowsWeapon(id))
+      unknown.add(where, std::to_string(id));
+    else if (std::find(owned.begin(), owned.end(), id) != owned.end())
+      twice.add(where, std::to_string(id));
+    else
       owned.push_back(id);
-      continue;
-    }
-    said.push_back("playerWeaponList[" + std::to_string(i) + "] was " + std::to_string(id) +
-                   ", not a weapon of the game: removed");
   }
+  unknown.sayInto(said);
+  twice.sayInto(said);
   // A player always holds at least the weapon every game starts with.
   if (owned.empty()) {
     said.push_back("playerWeaponList was without a weapon of the game, set to [" +
@@ -114,29 +168,37 @@ std::vector<std::string> PlayerInfo::Repair(const ProfileLimits& limits) {
     owned.push_back(ProfileLimits::kStartingWeapon);
   }
   playerWeaponList = std::move(owned);
-  if (!limits.knowsWeapon(mainWeapon)) {
-    said.push_back("mainWeapon was " + std::to_string(mainWeapon) + ", not a weapon of the game: set to " +
-                   std::to_string(ProfileLimits::kStartingWeapon));
-    mainWeapon = ProfileLimits::kStartingWeapon;
-  }
+}
 
+void PlayerInfo::repairStars(const ProfileLimits& limits, std::vector<std::string>& said) {
+  RepeatedCorrection unknown("levelStar", "not a level of the game: removed");
+  RepeatedCorrection tooMany("levelStar", "out of 0 to " + std::to_string(ProfileLimits::kMaxStars) + " stars: set within it");
+  RepeatedCorrection twice("levelStar", "a level already in the list: the better result is kept");
   std::vector<LevelStar> kept;
   for (size_t i = 0; i < levelStar.size(); ++i) {
     LevelStar s = levelStar[i];
     const std::string where = "levelStar[" + std::to_string(i) + "]";
     if (s.Level < 1 || s.Level > limits.levelCount) {
-      said.push_back(where + " was " + starsText(s) + ", not a level of the game: removed");
+      unknown.add(where, starsText(s));
       continue;
     }
     const int32_t star = std::clamp(s.Star, 0, ProfileLimits::kMaxStars);
     if (star != s.Star) {
-      said.push_back(where + ".Star was " + std::to_string(s.Star) + ", set to " + std::to_string(star));
+      tooMany.add(where + ".Star", std::to_string(s.Star), ", set to " + std::to_string(star));
       s.Star = star;
     }
-    kept.push_back(s);
+    auto same = std::find_if(kept.begin(), kept.end(), [&](const LevelStar& k) { return k.Level == s.Level; });
+    if (same == kept.end()) {
+      kept.push_back(s);
+      continue;
+    }
+    twice.add(where, starsText(s));
+    same->Star = std::max(same->Star, s.Star);
   }
+  unknown.sayInto(said);
+  tooMany.sayInto(said);
+  twice.sayInto(said);
   levelStar = std::move(kept);
-  return said;
 }
 
 void PlayerInfo::CreditGold(int64_t amount) { gold = Saturating::add(gold, amount, 0); }
@@ -162,12 +224,13 @@ std::string PlayerInfo::ToJson() const {
   return o.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-PlayerInfo PlayerInfo::FromJson(const std::string& text) {
+PlayerInfo PlayerInfo::FromJson(const std::string& text, std::vector<std::string>* corrections) {
   if (!Files::nestingWithin(text, Files::kMaxJsonDepth))
     throw NotAProfile("JSON nested deeper than " + std::to_string(Files::kMaxJsonDepth) + " levels");
   Json o = Json::parse(text, nullptr, false);
   if (o.is_discarded()) throw NotAProfile("not JSON");
   if (!o.is_object()) throw NotAProfile("not a JSON object");
+  keepCountersWithin32Bits(o, corrections);
   PlayerInfo p;
   try {
     readFields(o, p);

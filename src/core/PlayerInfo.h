@@ -31,8 +31,9 @@ struct PlayerInfo {
   std::string ToJson() const;
   // Reads the JSON of a profile. Keys that are missing keep the new-profile values and unknown
   // keys are ignored; anything else that is not a profile (a value of the wrong type, text that
-  // is not a JSON object) throws NotAProfile saying where.
-  static PlayerInfo FromJson(const std::string& text);
+  // is not a JSON object) throws NotAProfile saying where. A whole number too large for its
+  // counter is kept at the counter's limit, with a line in `corrections` when one is given.
+  static PlayerInfo FromJson(const std::string& text, std::vector<std::string>* corrections = nullptr);
 
   // Brings every field within `limits`; one line per change, naming the field and both values.
   std::vector<std::string> Repair(const ProfileLimits& limits);
@@ -40,6 +41,11 @@ struct PlayerInfo {
   void CreditGold(int64_t amount);
 
   bool operator==(const PlayerInfo&) const = default;
+
+ private:
+  // At most one entry per weapon and per level, each of the game's tables.
+  void repairWeapons(const ProfileLimits& limits, std::vector<std::string>& said);
+  void repairStars(const ProfileLimits& limits, std::vector<std::string>& said);
 };
 
 class NotAProfile : public std::runtime_error {

@@ -1,6 +1,7 @@
 #pragma once
 // What a stored profile may hold: the levels and weapons of the game's tables and the ranges of
 // its counters. A profile read from disk is brought within these before anything plays it.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -11,6 +12,8 @@ struct ProfileLimits {
   static constexpr int32_t kStartingWeapon = 1000;
   static constexpr int32_t kMaxAttributeLevel = 15;
   static constexpr int32_t kMaxStars = 3;
+  // Countdown is a date and time ("YYYY-MM-DD HH:MM:SS"); far longer text is not one.
+  static constexpr size_t kMaxCountdownChars = 64;
 
   // Levels in the table; the profile's Level may be one past the last (every level won).
   int32_t levelCount = std::numeric_limits<int32_t>::max() - 1;

@@ -34,8 +34,9 @@ void SaveManager::awake() {
     cannotSave("the data folder " + savePath_.string() + " is read-only: nothing will be saved");
   else
     removeLeftoverTemporaries();
+  // A link at the file's place (even one to nothing) is there: reading sets it aside.
   std::error_code ec;
-  if (!std::filesystem::exists(IOhelper::DataFile(savePath_), ec)) DataInitialize();
+  if (!std::filesystem::exists(std::filesystem::symlink_status(IOhelper::DataFile(savePath_), ec))) DataInitialize();
   GetPlayinfo();
   // These two offers may open once in every run of the game.
   PlayerInfo.isShowFis = false;
@@ -99,6 +100,7 @@ void SaveManager::replaceUnreadable(const std::string& problem) {
   if (!aside) {
     writesBlocked_ = true;
     saveFailed_ = true;
+    saveProblem_ = "the unreadable profile " + file.string() + " cannot be moved aside (" + error + ")";
     logWarning("profile {} is unreadable ({}) and cannot be moved aside ({}); playing with a new profile "
                "that will not be saved",
                file.string(), problem, error);
@@ -124,6 +126,7 @@ void SaveManager::removeLeftoverTemporaries() {
 void SaveManager::cannotSave(const std::string& why) {
   if (saveFailed_) return;
   saveFailed_ = true;
+  saveProblem_ = why;
   logWarning("progress cannot be saved: {}", why);
 }
 

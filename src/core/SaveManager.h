@@ -18,6 +18,8 @@ class SaveManager : public Component {
  public:
   // The instance; made on an object "SaveMananger" when there is none.
   static SaveManager* Get();
+  // The instance, or nullptr; never makes one.
+  static SaveManager* Find() { return _instance; }
 
   ws::PlayerInfo PlayerInfo;
   ws::HuntTuning huntTuning;
@@ -37,6 +39,8 @@ class SaveManager : public Component {
 
   // False once progress could not be written in this run.
   bool canSave() const { return !saveFailed_; }
+  // Why progress could not be written (the first time it could not); empty while it can.
+  const std::string& saveProblem() const { return saveProblem_; }
   const std::filesystem::path& savePath() const { return savePath_; }
 
   void awake() override;
@@ -53,6 +57,7 @@ class SaveManager : public Component {
 
   std::filesystem::path savePath_;
   bool saveFailed_ = false;
+  std::string saveProblem_;
   bool writesBlocked_ = false;  // an unreadable file that could not be moved aside stays untouched
   int32_t heldReward_ = 0;
 };

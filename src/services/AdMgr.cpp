@@ -58,7 +58,8 @@ bool AdMgr::IsRewardType(EventTypeEnum t) {
 }
 
 void AdMgr::OnInitialized() {
-  logError("ads service initialised");
+  // Told at error level where the game began; it is news, not a fault.
+  logInfo("ads service initialised");
   Info();
 }
 
@@ -119,7 +120,7 @@ void AdMgr::HandleRewardedAdClosedForSlot(int index) {
     RewardedAd_All.reset();
     RewardedAd_All = CreateAndLoadRewardedAd(Re_all, 0);
   }
-  logError("rewarded ad of slot {} closed", index);
+  logInfo("rewarded ad of slot {} closed", index);
   engine().time().setTimeScale(1);
 }
 

@@ -73,8 +73,9 @@ Routine Screenshot::CaptureAndSave03() {
   }
   ReadPixels(drawn);
   std::string dataDir = engine().settings().getString("dataDir");
-  logError("{}", dataDir);
-  if (Save(dataDir + "/" + name + ".png")) logError("OK");
+  // Where the picture goes and that it went there are news, not faults.
+  logInfo("{}", dataDir);
+  if (Save(dataDir + "/" + name + ".png")) logInfo("OK");
 }
 
 void Screenshot::ReadPixels(const RgbImage& picture) {

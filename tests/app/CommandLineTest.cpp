@@ -72,17 +72,20 @@ TEST_F(CommandLineTest, TheHelpNamesEveryCommandAndOptionOfTheReadme) {
   EXPECT_EQ(version.out.rfind("wildscope ", 0), 0u) << version.out;
 }
 
-TEST_F(CommandLineTest, TheHeadlessDemoEndsByItselfWithOneLineAndKeepsTheProgress) {
-  GameRun r = runGame({"--data-dir", dataDir.string(), "play", "--headless", "--autoplay"});
+TEST_F(CommandLineTest, TheHeadlessDemoEndsByItselfWithOneLineAndKeepsTheProgressInItsOwnFolder) {
+  const std::filesystem::path demo = dataDir / "demo";
+  GameRun r = runGame({"--data-dir", dataDir.string(), "play", "--headless", "--autoplay", "--shots", demo.string()});
   EXPECT_EQ(r.status, 0) << r.out;
   std::vector<std::string> out = lines(r.out);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.back().rfind("Level 1: score 22 of 22, 3 stars, ", 0), 0u) << out.back();
   EXPECT_NE(out.back().find(" gold won"), std::string::npos);
-  EXPECT_NE(Files::readText(dataDir / "wildscope.log").value_or("").find("scene HomeScene loaded"), std::string::npos)
-      << "the log is kept in the data folder";
+  const std::string log = Files::readText(dataDir / "wildscope.log").value_or("");
+  EXPECT_NE(log.find("scene HomeScene loaded"), std::string::npos) << "the log is kept in the data folder";
+  EXPECT_NE(log.find("[info] ads service initialised"), std::string::npos) << "news is not an error";
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "Data")) << "the demo made a profile in the player's folder";
 
-  GameRun shown = runGame({"--data-dir", dataDir.string(), "profile", "show"});
+  GameRun shown = runGame({"--data-dir", demo.string(), "profile", "show"});
   EXPECT_EQ(shown.status, 0);
   EXPECT_NE(shown.out.find("\"Level\": 2"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find("\"Star\": 3"), std::string::npos) << shown.out;
@@ -240,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                          put(f.parent_path() / "outside", enciphered("{\"gold\":5}"));
                          std::filesystem::create_symlink(f.parent_path() / "outside", f);
                        },
-                       0, "\"gold\": 5"},
+                       1, "a link, not a file"},
         HostileProfile{"dangling_link", [](auto& f) { std::filesystem::create_symlink("/nonexistent/x", f); }, 1,
                        "not a file"},
         HostileProfile{"another_key", [](auto& f) { put(f, StringEncryption::EncryptDES("{}", "87654321")); }, 1,
@@ -292,13 +295,16 @@ TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderStaysAwayButMayShowTheProf
     FILE* f = std::freopen("/dev/null", "w", stdout);
     (void)f;
     std::string exe = executable().string(), dir = dataDir.string();
-    execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "play", "--headless", "--autoplay", nullptr);
+    // A demo hunt in a folder named for it holds that folder as the game holds the player's.
+    execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "play", "--headless", "--autoplay", "--shots",
+          dir.c_str(), nullptr);
     _exit(127);
   }
   // The profile is made once the first copy holds the folder.
   for (int i = 0; i < 600 && !std::filesystem::exists(dataDir / "Data"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  GameRun second = runGame({"--data-dir", dataDir.string(), "play", "--headless", "--autoplay"});
+  GameRun second =
+      runGame({"--data-dir", dataDir.string(), "play", "--headless", "--autoplay", "--shots", dataDir.string()});
   GameRun shown = runGame({"--data-dir", dataDir.string(), "profile", "show"});
   GameRun reset = runGame({"--data-dir", dataDir.string(), "profile", "reset"});
   kill(first, SIGTERM);
@@ -348,7 +354,8 @@ TEST_F(CommandLineTest, AQuitSignalEndsTheGameAndWritesTheProfile) {
     FILE* f = std::freopen("/dev/null", "w", stdout);
     (void)f;
     std::string exe = executable().string(), dir = dataDir.string();
-    execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "play", "--headless", "--autoplay", nullptr);
+    execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "play", "--headless", "--autoplay", "--shots",
+          dir.c_str(), nullptr);
     _exit(127);
   }
   // Once the first level has started, ask the game to stop.

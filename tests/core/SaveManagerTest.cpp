@@ -218,7 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"string_for_number", enciphered("{\"gold\":\"lots\"}")},
         BadFile{"number_for_bool", enciphered("{\"RemoveAd\":1}")},
         BadFile{"fraction_for_int", enciphered("{\"Level\":2.5}")},
-        BadFile{"beyond_32_bits", enciphered("{\"gold\":4294967296}")},
         BadFile{"null_string", enciphered("{\"Countdown\":null}")},
         BadFile{"weapon_list_of_strings", enciphered("{\"playerWeaponList\":[\"1000\"]}")},
         BadFile{"star_not_object", enciphered("{\"levelStar\":[3]}")},
@@ -328,8 +327,86 @@ INSTANTIATE_TEST_SUITE_P(
         Repair{"star_of_no_level", "{\"levelStar\":[{\"Level\":1,\"Star\":2},{\"Level\":500,\"Star\":3}]}",
                "levelStar[1]", [](auto& p) { return p.levelStar == std::vector<LevelStar>{{1, 2}}; }},
         Repair{"too_many_stars", "{\"levelStar\":[{\"Level\":4,\"Star\":7}]}", "levelStar[0].Star",
-               [](auto& p) { return p.levelStar == std::vector<LevelStar>{{4, 3}}; }}),
+               [](auto& p) { return p.levelStar == std::vector<LevelStar>{{4, 3}}; }},
+        // Whole numbers past 32 bits are kept at the limit rather than refusing the profile.
+        Repair{"gold_past_32_bits", "{\"gold\":4294967296}", "gold", [](auto& p) { return p.gold == 2147483647; }},
+        Repair{"gold_written_3e9", "{\"gold\":3e9}", "gold", [](auto& p) { return p.gold == 2147483647; }},
+        Repair{"weapon_twice", "{\"playerWeaponList\":[1000,1002,1000]}", "playerWeaponList[2]",
+               [](auto& p) { return p.playerWeaponList == std::vector<int32_t>{1000, 1002}; }},
+        Repair{"level_starred_twice", "{\"levelStar\":[{\"Level\":2,\"Star\":1},{\"Level\":2,\"Star\":3}]}",
+               "levelStar[1]", [](auto& p) { return p.levelStar == std::vector<LevelStar>{{2, 3}}; }},
+        Repair{"countdown_not_a_date", "{\"Countdown\":\"" + std::string(5000, '9') + "\"}", "Countdown",
+               [](auto& p) { return p.Countdown.empty(); }}),
     [](const testing::TestParamInfo<Repair>& info) { return std::string(info.param.name); });
+
+// Thousands of entries wrong the same way are said in one line each kind, with how many.
+TEST_F(Profile, ManyEntriesCorrectedTheSameWayAreSaidOnce) {
+  std::string weapons = "[1000";
+  for (int i = 0; i < 150000; ++i) weapons += ",31337";
+  std::string stars = "[";
+  for (int i = 0; i < 5000; ++i) stars += std::string(i ? "," : "") + "{\"Level\":1,\"Star\":2}";
+  writeFile("{\"playerWeaponList\":" + weapons + "],\"levelStar\":" + stars + "]}");
+  const PlayerInfo& p = SaveManager::Get()->PlayerInfo;
+  EXPECT_EQ(p.playerWeaponList, std::vector<int32_t>{1000});
+  EXPECT_EQ(p.levelStar, (std::vector<LevelStar>{{1, 2}}));
+  EXPECT_EQ(logLines("playerWeaponList: 150000 entries were not a weapon of the game"), 1);
+  EXPECT_EQ(logLines("levelStar: 4999 entries were a level already in the list"), 1);
+  EXPECT_EQ(logLines(dataFile().string() + ": "), 2) << "one line for each kind of correction";
+}
+
+// A plain profile close to the size limit loads; what is written from it loads at the next start.
+TEST_F(Profile, WhatTheGameWritesItReadsBack) {
+  std::string stars = "[";
+  for (int i = 0; i < 36000; ++i) stars += std::string(i ? "," : "") + "{\"Level\":" + std::to_string(1 + i % 100) + ",\"Star\":3}";
+  const std::string plain = "{\"gold\":9,\"levelStar\":" + stars + "]}";
+  ASSERT_GT(plain.size(), IOhelper::kMaxProfileBytes * 3 / 4);
+  ASSERT_LT(plain.size(), IOhelper::kMaxProfileBytes);
+  writeFile(plain);
+  SaveManager* save = SaveManager::Get();
+  EXPECT_EQ(save->PlayerInfo.levelStar.size(), 100u);
+  ASSERT_TRUE(save->SetPlayerInfo());
+  IOhelper::ReadResult again = IOhelper::GteData(dataDir);
+  ASSERT_EQ(again.kind, IOhelper::ReadResult::Kind::Loaded) << again.problem;
+  EXPECT_EQ(again.data.gold, 9);
+  EXPECT_TRUE(again.repairs.empty());
+
+  // A profile grown in memory past what may be read back is not written over the good one.
+  const std::string good = fileText();
+  save->PlayerInfo.Countdown = std::string(IOhelper::kMaxProfileBytes, '1');
+  EXPECT_FALSE(save->SetPlayerInfo());
+  EXPECT_EQ(fileText(), good);
+  EXPECT_NE(save->saveProblem().find("more than the 1048576"), std::string::npos) << save->saveProblem();
+}
+
+// A link at the profile's place is never read or written through: the link itself is kept aside
+// and a new profile starts, as for any file the game cannot use.
+TEST_F(Profile, ALinkAtTheProfileIsKeptAsideNotFollowed) {
+  engine->system<Clock>().set({2024, 3, 9, 7, 5, 0});
+  PlayerInfo elsewhere;
+  elsewhere.gold = 555;
+  std::ofstream(dataDir / "elsewhere", std::ios::binary) << enciphered(elsewhere.ToJson());
+  struct Case {
+    const char* name;
+    std::filesystem::path target;
+  };
+  const Case cases[] = {{"to_a_profile", dataDir / "elsewhere"}, {"to_nothing", dataDir / "nowhere"}};
+  int seen = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dataFile());
+    std::filesystem::create_symlink(c.target, dataFile());
+    SaveManager* save = SaveManager::Get();
+    save->GetPlayinfo();
+    EXPECT_EQ(save->PlayerInfo, PlayerInfo{});
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dataFile())));
+    EXPECT_EQ(decipheredFile(), kNewProfile);
+    const std::filesystem::path aside =
+        dataDir / (seen++ ? "Data.unreadable-2024-03-09_07-05-00-2" : "Data.unreadable-2024-03-09_07-05-00");
+    EXPECT_EQ(std::filesystem::read_symlink(aside), c.target);
+    EXPECT_EQ(logLines("a link, not a file"), seen);
+  }
+  EXPECT_EQ(Files::readText(dataDir / "elsewhere"), enciphered(elsewhere.ToJson())) << "written through the link";
+}
 
 TEST_F(Profile, AWonRewardNotYetCollectedIsInEveryWriteAndCreditedOnce) {
   SaveManager* save = SaveManager::Get();

@@ -107,8 +107,8 @@ TEST_F(ScreenshotTest, CameraCaptureGoesIntoTheDataFolderUnderItsName) {
   EXPECT_EQ(shot->ret, Vec4(0, 0, 64, 48));
   EXPECT_EQ(cam->targetTexture, nullptr) << "the camera draws to the screen again";
   EXPECT_EQ(logLines("[info] REC!"), 1);
-  EXPECT_EQ(logLines("[error] " + dataDir.string()), 1);
-  EXPECT_EQ(logLines("[error] OK"), 1);
+  EXPECT_EQ(logLines("[info] " + dataDir.string()), 1);
+  EXPECT_EQ(logLines("[info] OK"), 1);
   EXPECT_TRUE(filesIn(workDir).empty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(ScreenshotTest, WithoutPicturesNothingIsWrittenAndNothingClaimsSuccess) {
   frames(2);
   EXPECT_TRUE(filesIn(workDir).empty());
   EXPECT_TRUE(filesIn(dataDir).empty());
-  EXPECT_EQ(logLines("[error] OK"), 0);
+  EXPECT_EQ(logLines("[info] OK"), 0);
   EXPECT_EQ(logLines("no picture taken"), 2);
 }
 

@@ -7,19 +7,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/ContentError.h"
 
 namespace ws {
 
 std::optional<std::string> Files::readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return readRegularFile(path, kMaxFileBytes, nullptr);
 }
 
 std::optional<std::string> Files::readRegularFile(const std::filesystem::path& path, size_t maxBytes,
@@ -171,8 +165,13 @@ Json Files::parseJson(const std::string& text, const std::string& fileName) {
 }
 
 Json Files::readJson(const std::filesystem::path& path) {
-  auto text = readText(path);
-  if (!text) throw ContentError(path.string(), "", "a readable file (not found)");
+  std::string problem;
+  auto text = readRegularFile(path, kMaxFileBytes, &problem);
+  if (!text) {
+    std::error_code ec;
+    const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    throw ContentError(path.string(), "", "a readable file (" + (missing ? std::string("not found") : problem) + ")");
+  }
   return parseJson(*text, path.string());
 }
 

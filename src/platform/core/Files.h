@@ -15,6 +15,10 @@ class Files {
   // before it is parsed (printing or freeing such a value would run out of stack).
   static constexpr int kMaxJsonDepth = 128;
 
+  // The most any file of the game's (a scene, a texture, a font, a replay) may hold.
+  static constexpr size_t kMaxFileBytes = 256u << 20;
+
+  // The whole of a regular file of at most kMaxFileBytes (see readRegularFile); nullopt otherwise.
   static std::optional<std::string> readText(const std::filesystem::path& path);
   // Reads a regular file of at most `maxBytes` without ever blocking (a FIFO or a device is
   // refused, not opened for reading); nullopt with `problem` saying why otherwise.
@@ -29,8 +33,8 @@ class Files {
   static bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
   // True when no array or object in `text` nests deeper than `maxDepth` (strings are skipped).
   static bool nestingWithin(const std::string& text, int maxDepth);
-  // Parses a JSON file; throws ContentError naming the file and line on malformed text,
-  // and "file not found" when it is missing.
+  // Parses a JSON file; throws ContentError naming the file and line on malformed text, and
+  // saying why when it cannot be read (missing, not a regular file, too large).
   static Json readJson(const std::filesystem::path& path);
   static Json parseJson(const std::string& text, const std::string& fileName);
 };

@@ -1,11 +1,12 @@
 #include "platform/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
 #include <mutex>
+
+#include "platform/core/LogFileSink.h"
 
 namespace ws {
 
@@ -38,14 +39,15 @@ void Log::init(const std::string& level, const std::string& filePath) {
   }
   if (!filePath.empty()) {
     try {
-      auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(filePath, false);
+      auto file = std::make_shared<LogFileSink>(filePath, kFileLimitBytes);
       existing->sinks().push_back(file);
     } catch (const spdlog::spdlog_ex& e) {
       existing->warn("log file {} cannot be opened: {}", filePath, e.what());
     }
   }
   applyLevel(*existing, level);
-  existing->flush_on(spdlog::level::warn);
+  // Every line the file gets reaches it at once: a run that is killed keeps all it said.
+  existing->flush_on(spdlog::level::info);
 }
 
 std::shared_ptr<spdlog::logger> Log::logger() {

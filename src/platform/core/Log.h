@@ -2,6 +2,7 @@
 // Engine log over spdlog: console plus an optional file, and a memory sink that tests read.
 #include <spdlog/spdlog.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ namespace ws {
 
 class Log {
  public:
+  // Past this the log file's older lines move to <file>.old (during the run too).
+  static constexpr std::uintmax_t kFileLimitBytes = 8u << 20;
+
   // Sets up the shared logger once; later calls only change the level or add the file. `level`
   // is what the console shows; the file gets at least the info lines.
   static void init(const std::string& level = "info", const std::string& filePath = "");

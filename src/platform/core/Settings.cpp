@@ -64,15 +64,19 @@ bool Settings::write(const std::vector<std::string>& keys) {
   if (file_.empty()) return false;
   std::string error;
   Json onDisk = Json::object();
-  try {
-    if (std::filesystem::exists(file_)) onDisk = Files::readJson(file_);
-  } catch (const std::exception& e) {
-    error = e.what();
+  // The file is read again as load() reads it: every other key in it is kept as it stands.
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
+    std::optional<std::string> text = Files::readRegularFile(file_, kMaxFileBytes, &error);
+    try {
+      if (text) onDisk = Files::parseJson(*text, file_.string());
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
   }
   if (error.empty() && !onDisk.is_object()) error = "it does not hold a JSON object";
   if (error.empty()) {
     for (const std::string& key : keys) onDisk[key] = get(key);
-    std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     if (Files::writeAtomic(file_, onDisk.dump(2) + "\n", &error)) return true;
   }

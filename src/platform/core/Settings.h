@@ -29,6 +29,9 @@ class Settings {
   Json get(const std::string& key) const;
   // The value as the file (or set()) gave it, whatever its kind; null when there is none.
   Json stored(const std::string& key) const;
+  // Every value given by the file or by set(), as it stands now (after any correction the game
+  // made with set()).
+  const Json& values() const { return values_; }
   // Logs one warning per undeclared key found in the file.
   void reportUnknownKeys();
 

@@ -28,15 +28,21 @@ DisplayMode RenderSystem::open(const RenderConfig& config) {
   width_ = std::max(config.width, 1);
   height_ = std::max(config.height, 1);
   std::string why;
+  openProblem_.clear();
   if (config.mode == DisplayMode::Window) {
     window_ = Window::open(DisplayMode::Window, width_, height_, config.title, &why);
     if (!window_) logWarning("render: no window ({}); rendering offscreen instead", why);
+    if (!window_) openProblem_ = why;
   }
   if (!window_ && config.mode != DisplayMode::Headless) {
     window_ = Window::open(DisplayMode::Offscreen, width_, height_, config.title, &why);
     if (!window_) logWarning("render: no offscreen rendering ({}); running headless", why);
+    if (!window_ && openProblem_.empty()) openProblem_ = why;
   }
-  if (window_ && !startGl()) window_.reset();
+  if (window_ && !startGl()) {
+    window_.reset();
+    if (openProblem_.empty()) openProblem_ = "the renderer cannot start";
+  }
   mode_ = window_ ? window_->mode() : DisplayMode::Headless;
   if (window_) {
     window_->setVsync(config.vsync);

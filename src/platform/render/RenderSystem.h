@@ -56,6 +56,8 @@ class RenderSystem : public EngineSystem {
   // Opens the display; a window that cannot be made falls back to offscreen, offscreen to
   // headless, each with one log line saying why. Returns the mode obtained.
   DisplayMode open(const RenderConfig& config);
+  // Why the last open() did not give the mode it was asked for; empty when it did.
+  const std::string& openProblem() const { return openProblem_; }
   void close();
   DisplayMode mode() const { return mode_; }
   bool hasGl() const;
@@ -128,6 +130,7 @@ class RenderSystem : public EngineSystem {
 
   Engine& engine_;
   DisplayMode mode_ = DisplayMode::Headless;
+  std::string openProblem_;
   std::unique_ptr<Window> window_;
   FrameQueue frames_;
   std::unique_ptr<SceneRenderer> scene_;

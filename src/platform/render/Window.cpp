@@ -28,6 +28,10 @@ bool startVideo(DisplayMode mode, std::string* error) {
 
 }  // namespace
 
+bool Window::showError(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, const std::string& title,
                                      std::string* error) {
   if (mode == DisplayMode::Headless) {

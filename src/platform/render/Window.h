@@ -18,6 +18,9 @@ class Window {
   // why in `error` when that cannot be done.
   static std::unique_ptr<Window> open(DisplayMode mode, int width, int height, const std::string& title,
                                       std::string* error);
+  // Shows a message box where a desktop user sees it (the terminal may be hidden); false when
+  // there is no desktop to show it on. It waits for the user to close it.
+  static bool showError(const std::string& title, const std::string& text);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

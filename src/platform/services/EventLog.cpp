@@ -17,6 +17,12 @@ void EventLog::append(const std::string& sdk, const std::string& event, const Ev
   if (file_.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
+  // Past the log's limit the older events move to events.jsonl.old, as the log's lines do.
+  if (std::filesystem::file_size(file_, ec) > Log::kFileLimitBytes && !ec) {
+    std::filesystem::path old = file_;
+    old += ".old";
+    std::filesystem::rename(file_, old, ec);
+  }
   std::ofstream out(file_, std::ios::app);
   if (!out) {
     if (!warned_) logWarning("events cannot be written to {}", file_.string());

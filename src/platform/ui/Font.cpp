@@ -7,6 +7,7 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Files.h"
+#include "platform/ui/FontTables.h"
 
 namespace ws {
 
@@ -22,8 +23,11 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::load(const std::filesystem::path& file) {
-  auto bytes = Files::readText(file);
-  if (!bytes) throw ContentError(file.string(), "", "a TrueType font (the file cannot be read)");
+  std::string problem;
+  auto bytes = Files::readRegularFile(file, Files::kMaxFileBytes, &problem);
+  if (!bytes) throw ContentError(file.string(), "", "a TrueType font (the file " + problem + ")");
+  if (std::string damaged = FontTables::problem(*bytes); !damaged.empty())
+    throw ContentError(file.string(), "", "a TrueType font (" + damaged + ")");
   std::shared_ptr<Font> font(new Font());
   font->data_.assign(bytes->begin(), bytes->end());
   font->face_ = std::make_unique<Face>();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogFileSink.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 
@@ -98,6 +102,59 @@ TEST(Files, AtomicWriteReplacesWholeOrNothing) {
   std::string err;
   EXPECT_FALSE(Files::writeAtomic(dir / "missing" / "Data", "x", &err));
   EXPECT_NE(err.find("missing"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+// The settings panel's write reads the file again as the game's load does: a FIFO, a device or a
+// file nested too deep is not waited on or parsed, and nothing is written over it.
+TEST(Settings, TheWriteRefusesWhatTheLoadRefuses) {
+  fs::path dir = fs::temp_directory_path() / ("ws-settings-write-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+      {"deep", [](const fs::path& f) { std::ofstream(f) << std::string(100000, '[') + std::string(100000, ']'); }},
+      {"huge", [](const fs::path& f) { std::ofstream(f) << "{\"x\": \"" << std::string(Settings::kMaxFileBytes, 'a') << "\"}"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir / (std::string(c.name) + ".json");
+    c.make(file);
+    const auto type = fs::symlink_status(file).type();
+    Settings s;
+    s.declare("musicVolume", 0.8);
+    s.load(file);
+    s.set("musicVolume", 0.3);
+    Log::startCapture();
+    EXPECT_FALSE(s.write({"musicVolume"}));
+    auto said = Log::captured();
+    Log::stopCapture();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(file.string()), std::string::npos) << said[0];
+    EXPECT_EQ(fs::symlink_status(file).type(), type) << "written over";
+  }
+  fs::remove_all(dir);
+}
+
+// Every line reaches the log file as it is logged, and the file moves to .old past its limit
+// during the run.
+TEST(LogFile, FlushesEachLineAndRotatesDuringTheRun) {
+  fs::path dir = fs::temp_directory_path() / ("ws-log-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path file = dir / "wildscope.log";
+  auto logger = std::make_shared<spdlog::logger>("log-file-test", std::make_shared<LogFileSink>(file, 4096));
+  logger->flush_on(spdlog::level::info);
+  logger->info("the hunt begins");
+  EXPECT_NE(Files::readText(file).value_or("").find("the hunt begins"), std::string::npos) << "not flushed";
+  for (int i = 0; i < 200; ++i) logger->info("line {} of a long run", i);
+  EXPECT_TRUE(fs::exists(dir / "wildscope.log.old"));
+  EXPECT_LE(fs::file_size(file), 4096u + 100);
+  EXPECT_NE(Files::readText(file).value_or("").find("line 199 of a long run"), std::string::npos);
   fs::remove_all(dir);
 }
 

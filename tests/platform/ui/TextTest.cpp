@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 
 #include "UiFixture.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Files.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/RichText.h"
@@ -108,6 +113,45 @@ TEST_F(Fonts, MissingFontNamesTheFileAndTheSetting) {
     EXPECT_THAT(e.what(), ::testing::HasSubstr("/nowhere/NoSuchFont.ttf"));
     EXPECT_THAT(e.what(), ::testing::HasSubstr(FontLibrary::kRegularKey));
   }
+}
+
+// A font named in the settings that is damaged or is not a file is refused with a message naming
+// it and the setting; the font parser never sees it.
+TEST_F(Fonts, ADamagedFontOrOneThatIsNotAFileIsRefused) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("ws-fonts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string font = *Files::readText(settings.getString(FontLibrary::kRegularKey));
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string said;
+  };
+  auto put = [](const std::string& text) {
+    return [text](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << text; };
+  };
+  const Case cases[] = {
+      {"cut_in_its_tables", put(font.substr(0, 20000)), "ends past the end of the file"},
+      {"cut_in_its_directory", put(font.substr(0, 40)), "table directory ends past the end"},
+      {"too_short", put("OTTO"), "too short for a font"},
+      {"not_a_font", put(std::string(4096, 'x')), "a TrueType font"},
+      {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = dir / (std::string(c.name) + ".ttf");
+    std::filesystem::remove(file);
+    c.make(file);
+    settings.set(FontLibrary::kBoldKey, file.string());
+    FontLibrary damaged(settings);
+    try {
+      damaged.bold();
+      ADD_FAILURE() << "the font was taken";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(c.said));
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(FontLibrary::kBoldKey));
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
