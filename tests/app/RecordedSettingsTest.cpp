@@ -32,8 +32,8 @@ class RecordedSettings : public testing::Test {
 TEST_F(RecordedSettings, ARecordingMadeWithCorrectedSettingsReplaysAsRecorded) {
   settings("{\"lookSensitivity\": 50, \"scopedSensitivity\": -4}");
   const std::string replay = (dir / "run.replay").string();
-  GameRun recorded = runGame({"--data-dir", (dir / "data").string(), "--headless", "play", "--autoplay", "--frames",
-                              "900", "--record", replay});
+  GameRun recorded =
+      runGame({"--data-dir", (dir / "data").string(), "--headless", "play", "--autoplay", "--record", replay}, {}, 300);
   ASSERT_NE(recorded.out.find("Replay written"), std::string::npos) << recorded.out << recorded.err;
   // Whatever the settings are now, the replay plays with the recording's own.
   settings("{}");
