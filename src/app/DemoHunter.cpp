@@ -413,10 +413,12 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
     float scalar = body->rotSpeedScalar > 0 ? body->rotSpeedScalar : 1;
     Vec2 wantedRate(std::clamp(yawError * kTurnGain, -kMaxTurn, kMaxTurn),
                     std::clamp(pitchError * kTurnGain, -kMaxTurn, kMaxTurn));
-    // A drag turns the view as it turns a player's: through the player's sensitivity and invert.
-    const Vec2 turn =
-        PlayerSettings::Current(engine_.settings()).TurnPerPixel(scalar, weapon && weapon->isAiming);
-    Vec2 wantedSpeed = wantedRate / turn;
+    // A drag turns the view as it turns a player's, through the player's sensitivity and invert;
+    // the bot drags so that the view turns as it does with the settings its steering was tuned on.
+    const bool scoped = weapon && weapon->isAiming;
+    const Vec2 tuned = PlayerSettings{}.TurnPerPixel(scalar, scoped);
+    const Vec2 turn = PlayerSettings::Current(engine_.settings()).TurnPerPixel(scalar, scoped);
+    Vec2 wantedSpeed = wantedRate / scalar * (tuned / turn);
     Vec2 speed(body->currentXSpeed, body->currentYSpeed);
     step = dt * (speed + (wantedSpeed - speed) / smoothing);
   }
