@@ -7,6 +7,7 @@
 #include "app/ReplayReader.h"
 #include "app/ReplayWriter.h"
 #include "core/HuntMode.h"
+#include "core/PlayerInfo.h"
 #include "core/PlayerSettings.h"
 #include "platform/core/Settings.h"
 
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ws::Replay::Start start;
   start.settings = settings.values();
+  start.profile = ws::PlayerInfo{}.ToJson();
   const std::filesystem::path replay = ws::fuzz::scratchFolder() / "settings.replay";
   ws::ReplayWriter writer;
   if (!writer.open(replay, start, nullptr)) std::abort();
