@@ -1,5 +1,6 @@
 #include "app/ReplayReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -63,6 +64,7 @@ Replay ReplayReader::parse(const std::string& text, const std::string& name) {
   std::istringstream in(text);
   std::string line;
   int number = 0, lastFrame = -1;
+  bool started = false;  // the first line that is not blank is the start line
   try {
     while (std::getline(in, line)) {
       ++number;
@@ -72,8 +74,9 @@ Replay ReplayReader::parse(const std::string& text, const std::string& name) {
         fail("JSON nested deeper than " + std::to_string(Files::kMaxJsonDepth) + " levels");
       Json j = Json::parse(line, nullptr, false);
       if (j.is_discarded() || !j.is_object()) fail("not a JSON object");
-      if (number == 1) {
+      if (!started) {
         readStart(j, replay);
+        started = true;
       } else if (j.contains("f")) {
         readFrame(j, replay, lastFrame);
       } else if (j.contains("end")) {
@@ -82,8 +85,8 @@ Replay ReplayReader::parse(const std::string& text, const std::string& name) {
         fail("neither a frame (\"f\") nor the outcome (\"end\")");
       }
     }
-    if (number == 0) {
-      number = 1;
+    if (!started) {
+      number = std::max(number, 1);
       fail("the file is empty");
     }
     checkLength(replay, lastFrame);

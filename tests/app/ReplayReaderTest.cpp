@@ -52,6 +52,7 @@ TEST(ReplayReaderTest, DamageIsNamedWithItsLine) {
   const std::string start = kStart;
   const Case cases[] = {
       {"", "line 1: the file is empty"},
+      {"\n\n\n", "line 3: the file is empty"},
       {"{\"wildscopeReplay\":2,\"seed\":1}\n", "line 1: replay version 2, this game reads version 1"},
       {"{\"seed\":1}\n", "line 1: not a Wildscope replay"},
       {start + "{\"f\":1,\"in\":[[\"d\",1,2,0]]}\n{\"f\":2,\"in\":[[\"u\",1,2\n", "line 3: not a JSON object"},
