@@ -107,7 +107,8 @@ TEST_F(PlayersProfile, WithADisplayButNoWindowTheGameSaysSoAndPlaysNothing) {
   GameRun r = runGame({"--data-dir", player(), "play"}, {}, 120);
   ::unsetenv("DISPLAY");
   EXPECT_EQ(r.status, 1) << r.out << r.err;
-  EXPECT_NE(r.err.find("window cannot be opened"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("window cannot be opened: "), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("opened: ."), std::string::npos) << "the reason is missing: " << r.err;
   EXPECT_NE(r.err.find("--offscreen"), std::string::npos) << "it says how to watch the demo instead: " << r.err;
   EXPECT_EQ(r.out.find("Demo hunt"), std::string::npos) << r.out;
   EXPECT_EQ(stateOf(dir / "player" / "Data"), before);

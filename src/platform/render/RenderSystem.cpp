@@ -44,6 +44,10 @@ DisplayMode RenderSystem::open(const RenderConfig& config) {
     if (openProblem_.empty()) openProblem_ = "the renderer cannot start";
   }
   mode_ = window_ ? window_->mode() : DisplayMode::Headless;
+  // SDL may fall back to its offscreen driver when no other one reaches the display.
+  if (config.mode == DisplayMode::Window && mode_ != DisplayMode::Window && openProblem_.empty())
+    openProblem_ = std::string("no video driver reaches the display (only ") + displayModeName(mode_) +
+                   " rendering is available)";
   if (window_) {
     window_->setVsync(config.vsync);
     if (config.fullscreen) window_->setFullscreen(true);
