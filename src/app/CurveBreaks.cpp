@@ -55,9 +55,11 @@ std::vector<CurveBreaks::Break> CurveBreaks::cliffs(const std::vector<Point>& cu
     const size_t from = b >= width ? b - width : 0, to = std::min(curve.size(), b + width);
     Break step{Break::Kind::Cliff, curve[b].level, pooled(curve, b, to), pooled(curve, from, b)};
     if (!step.here.apartFrom(step.around)) continue;
-    // A step that stays: most levels after it are beyond what the levels before it win.
-    const double after = medianRate(curve, b, to);
+    // A step that stays: most levels after it are beyond what the levels before it win, and most
+    // levels before it beyond what the levels after it win (one odd level does not make a step).
+    const double after = medianRate(curve, b, to), before = medianRate(curve, from, b);
     if (step.harder() ? after >= step.around.low : after <= step.around.high) continue;
+    if (step.harder() ? before <= step.here.high : before >= step.here.low) continue;
     // A step, not a slope: most of the change happens from one level to the next.
     const double jump = rateOf(curve[b - 1]) - rateOf(curve[b]);
     if ((step.harder() ? jump : -jump) < 0.5 * std::abs(step.around.rate - step.here.rate)) continue;

@@ -110,6 +110,7 @@ TEST(SimReportTest, OnlySpikesAndCliffsBeyondTheIntervalAreNamed) {
       {"noise of twenty hunts", {0.6, 0.45, 0.7, 0.5, 0.65, 0.4, 0.6, 0.55, 0.7}, {}},
       {"a step that stays", {0.6, 0.55, 0.6, 0.65, 0.6, 0.1, 0.05, 0.1, 0.15, 0.1, 0.05}, {{K::Cliff, 6}}},
       {"a slow slope", {0.9, 0.85, 0.8, 0.75, 0.7, 0.65, 0.6, 0.55}, {}},
+      {"one hard level before an easy run", {0.9, 0.95, 1.0, 1.0, 1.0, 0.3, 1.0, 1.0, 1.0, 1.0, 1.0}, {{K::Spike, 6}}},
   };
   for (const Case& c : cases) {
     std::vector<CurveBreaks::Point> curve;
