@@ -121,6 +121,8 @@ std::string CareerReport::svg(const std::vector<CareerLevel>& levels) {
     maxGold = std::max(maxGold, r.goldHeld);
     maxMinutes = std::max(maxMinutes, r.wallSeconds / 60);
   }
+  maxGold = SvgChart::roundedUp(maxGold);
+  maxMinutes = SvgChart::roundedUp(maxMinutes);
   SvgChart chart(fmt::format("Wildscope careers: levels {} to {}", lo, hi), lo, hi);
   const auto number = [](double v) { return fmt::format("{:.0f}", v); };
   SvgChart::Panel win{"Win rate of the hunts at each level (shaded: its 95% interval)", 1,

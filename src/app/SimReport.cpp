@@ -53,6 +53,7 @@ std::string SimReport::svg(const std::vector<LevelStats>& rows) {
     hi = std::max(hi, r.level);
     maxGold = std::max(maxGold, r.gold);
   }
+  maxGold = SvgChart::roundedUp(maxGold);
   SvgChart chart(fmt::format("Wildscope balance: levels {} to {}", lo, hi), lo, hi);
   const auto percent = [](double v) { return fmt::format("{:.0f}%", v * 100); };
   SvgChart::Panel win{"Win rate (shaded: its 95% interval)", 1, percent, {}};

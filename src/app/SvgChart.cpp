@@ -1,6 +1,7 @@
 #include "app/SvgChart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <spdlog/fmt/fmt.h>
@@ -25,6 +26,14 @@ std::string SvgChart::escaped(const std::string& text) {
     }
   }
   return out;
+}
+
+double SvgChart::roundedUp(double v) {
+  if (!(v > 0)) return 1;
+  const double power = std::pow(10.0, std::floor(std::log10(v)));
+  for (double step : {1.0, 2.0, 5.0, 10.0})
+    if (step * power >= v * (1 - 1e-9)) return step * power;
+  return 10 * power;
 }
 
 const char* SvgChart::colour(size_t series) { return kColours[series % std::size(kColours)]; }

@@ -31,6 +31,8 @@ class SvgChart {
   void add(Panel panel) { panels_.push_back(std::move(panel)); }
   std::string text() const;
 
+  // The next round number at or above `v` (1, 2 or 5 times a power of ten), for an axis's top.
+  static double roundedUp(double v);
   static std::string escaped(const std::string& text);
   static const char* colour(size_t series);
 

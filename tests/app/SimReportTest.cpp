@@ -11,6 +11,7 @@
 #include "app/LevelStats.h"
 #include "app/WinInterval.h"
 #include "app/SimReport.h"
+#include "app/SvgChart.h"
 
 namespace ws::test {
 
@@ -149,6 +150,9 @@ TEST(SimReportTest, TheChartIsWellFormedWithALinePerSkill) {
   for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++lines;
   EXPECT_EQ(lines, 6u);
   EXPECT_NE(svg.find("0.5_1_0.2 &lt;&amp;&gt;"), std::string::npos);
+  // Axes end on round numbers.
+  const std::pair<double, double> tops[] = {{0.7, 1}, {1, 1}, {1.2, 2}, {3, 5}, {56, 100}, {1177332, 2000000}, {0, 1}};
+  for (const auto& [most, top] : tops) EXPECT_DOUBLE_EQ(SvgChart::roundedUp(most), top) << most;
 }
 
 }  // namespace ws::test
