@@ -39,7 +39,9 @@ void Career::run(const CareerPlan& plan, const GameDB& data, const std::function
     if (a.upgraded) a.wallSeconds += kUpgradeSeconds;
     a.bought = plan.policy.shop(profile, data);
     a.goldHeld = profile.gold;
-    a.lastOfCareer = !a.hunt.finished || (won && level >= last) || (!won && attempt >= plan.mostAttempts);
+    // A hunt the bot could not finish counts as a try that was not won; the profile stays as it
+    // was before it.
+    a.lastOfCareer = (won && level >= last) || (!won && attempt >= plan.mostAttempts);
     each(a);
     if (a.lastOfCareer) return;
     if (won) {

@@ -29,6 +29,7 @@ CareerLevel CareerLevel::of(const std::string& skill, int level, const std::vect
       winners.insert(a.career);
       s.goldHeld += a.goldHeld;
     }
+    if (!h.finished) ++s.unfinished;
     s.animals += h.animals;
     s.goldWon += h.goldWon;
     s.plainReward += h.reward;
@@ -89,6 +90,7 @@ std::string CareerLevel::tableRow() const {
       plainReward, goldHeld, damageLevel, shotsText(), pct(outOfAmmoRate), wallSeconds / 60, heldText());
   if (!bought.empty()) row += " / bought " + boughtText();
   if (stuck > 0) row += fmt::format("  ({} never won it)", stuck);
+  if (unfinished > 0) row += fmt::format("  ({} hunts the bot did not finish)", unfinished);
   return row;
 }
 

@@ -31,6 +31,7 @@ struct CareerLevel {
   double outOfAmmoRate = 0;
   double wallSeconds = 0;  // mean per career, every attempt and upgrade included
   int stuck = 0;           // careers that never won it
+  int unfinished = 0;      // hunts the bot could not finish (each one a try not won)
   std::map<int, int> held;    // weapon: hunts with it
   std::map<int, int> bought;  // weapon: careers that bought it after a hunt of this level
 

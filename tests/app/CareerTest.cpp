@@ -156,6 +156,12 @@ TEST(CareerTest, ALevelsFiguresSayWhatTheyMean) {
   EXPECT_EQ(s.boughtText(), "1001");
   EXPECT_EQ(s.heldText(), "1000 x4");
   EXPECT_EQ(CareerLevel::of("average", 5, {attempt(0, 5, false)}).shotsText(), "never fired");
+  CareerAttempt unfinished = attempt(0, 5, true);
+  unfinished.hunt.finished = false;  // the bot gave up: a try, not a win
+  CareerLevel withUnfinished = CareerLevel::of("average", 5, {unfinished, attempt(0, 5, true)});
+  EXPECT_EQ(withUnfinished.unfinished, 1);
+  EXPECT_EQ(withUnfinished.wins, 1);
+  EXPECT_EQ(withUnfinished.attempts, 2);
   EXPECT_EQ(s.csvRow(), "average,5,2,4,2,0.5000,0.1500,0.8500,3.00,300.0,150.0,0.5000,0.0,0.00,1.33,0.0000,120.0,0,1000 x4,1001");
 }
 
