@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/GameTables.h"
+
 #include "InGameWorld.h"
 #include "core/EventCenter.h"
 #include "core/NPC.h"
@@ -149,20 +151,21 @@ TEST_F(Hud, KillTipsSlideInAtTheirHeightsAndOut) {
 }
 
 TEST_F(Hud, OutOfAmmunitionOffersTheMainWeaponsLoadAndTheRewardRefills) {
-  profile->mainWeapon = 1000;  // 5 bullets
-  arm(8, 0, 1003);             // trying the 8-bullet rifle
+  profile->mainWeapon = 1000;
+  const int mainLoad = GameTables::FindGun(1000)->bullet;
+  arm(mainLoad + 4, 0, 1003);  // trying a rifle of a larger load
   startHunt();
   adsReady();
   auto& input = engine->system<InputSystem>();
   input.setCursorLockState(CursorLockMode::Locked);
   input.setCursorVisible(false);
-  for (int left = 7; left >= 0; --left) {
+  for (int left = mainLoad + 3; left >= 0; --left) {
     weapon->currentAmmo = left;
     hud->ResetBulletShow(left);
   }
   WeaponHud::Current()->OpenBulletAdPanel();
   EXPECT_TRUE(shown("AddBulletPanel"));
-  EXPECT_EQ(textAt("AddBulletPanel/Count"), "X5");
+  EXPECT_EQ(textAt("AddBulletPanel/Count"), "X" + std::to_string(mainLoad));
   EXPECT_EQ(input.cursorLockState(), CursorLockMode::None);
   EXPECT_TRUE(input.cursorVisible());
 
@@ -172,7 +175,7 @@ TEST_F(Hud, OutOfAmmunitionOffersTheMainWeaponsLoadAndTheRewardRefills) {
   watchAd();
   EXPECT_THAT(weapon->reloads, ElementsAre(0)) << "a full load";
   EXPECT_FALSE(shown("AddBulletPanel"));
-  EXPECT_EQ(hud->bullets.size(), 8u);
+  EXPECT_EQ(hud->bullets.size(), static_cast<size_t>(mainLoad + 4));
   for (const Ref<GameObject>& icon : hud->bullets) EXPECT_TRUE(icon->activeSelf());
   EXPECT_EQ(input.cursorLockState(), CursorLockMode::Locked);
   EXPECT_FALSE(input.cursorVisible());

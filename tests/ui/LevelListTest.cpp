@@ -83,12 +83,12 @@ TEST_F(LevelListTest, EveryLevelHasAnEntryAfterTheSpacer) {
 }
 
 TEST_F(LevelListTest, EntriesShowLockStarsAndTheNewAnimal) {
-  // Level 2 introduces the rabbit, level 3 the pike, level 6 nothing (in the game's tables).
+  // Levels 5, 6 and 7 introduce the boar, the pheasant and the fox; levels 1 and 8 nothing (in the
+  // game's tables).
   ASSERT_TRUE(GameTables::Loaded() || (GameTables::Create(), true));
-  const LevelLockData* rabbit = GameTables::FindLevelLock(2);
-  ASSERT_NE(rabbit, nullptr);
-  ASSERT_EQ(GameTables::FindLevelLock(6), nullptr);
-  open(3, [](PlayerInfo& p) { p.levelStar = {LevelStar(1, 3), LevelStar(2, 1)}; });
+  for (int introducing : {5, 6, 7}) ASSERT_NE(GameTables::FindLevelLock(introducing), nullptr) << introducing;
+  for (int plain : {1, 8}) ASSERT_EQ(GameTables::FindLevelLock(plain), nullptr) << plain;
+  open(6, [](PlayerInfo& p) { p.levelStar = {LevelStar(1, 3), LevelStar(5, 1)}; });
   struct Case {
     int level;
     bool locked, starsShown;
@@ -98,12 +98,12 @@ TEST_F(LevelListTest, EntriesShowLockStarsAndTheNewAnimal) {
   };
   const Case cases[] = {
       {1, false, true, 3, false, ListItem::kNameHeightAlone},
-      {2, false, true, 1, false, ListItem::kNameHeightAlone},  // introduces an animal, completed
-      {3, false, false, 0, true, ListItem::kNameHeightWithIcon},  // introduces an animal, current
-      {4, true, false, 0, true, ListItem::kNameHeightWithIcon},   // introduces an animal, to come
-      {6, true, false, 0, false, ListItem::kNameHeightAlone},
+      {5, false, true, 1, false, ListItem::kNameHeightAlone},  // introduces an animal, completed
+      {6, false, false, 0, true, ListItem::kNameHeightWithIcon},  // introduces an animal, current
+      {7, true, false, 0, true, ListItem::kNameHeightWithIcon},   // introduces an animal, to come
+      {8, true, false, 0, false, ListItem::kNameHeightAlone},
   };
-  ListItem* item = entry(1);
+  ListItem* item = entry(6);
   ASSERT_NE(item, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));

@@ -224,7 +224,7 @@ TEST_F(ResultPanel, LeavingBeforeThePreloadsHaveStartedWaitsForThem) {
   EXPECT_EQ(panel->GameSceneasync, nullptr);
   EXPECT_EQ(engine->time().timeScale(), 1.0f);
   seconds(1.5f);
-  EXPECT_EQ(engine->scenes().activeSceneName(), "scene_4") << "level 3's own ground";
+  EXPECT_EQ(engine->scenes().activeSceneName(), GameTables::FindLevel(3)->SceneName) << "level 3's own ground";
 }
 
 }  // namespace

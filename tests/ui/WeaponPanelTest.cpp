@@ -146,7 +146,8 @@ TEST_F(WeaponPanel, BuyingWhileAnotherIsEquippedEquipsTheNewOneAndMovesItAmongTh
   useSounds();
   profile().playerWeaponList = {1000, 1005};
   profile().mainWeapon = 1005;
-  profile().gold = 100000;
+  const int gold = GameTables::FindGun(1003)->gold + 1000;  // more than the price
+  profile().gold = gold;
   ASSERT_THAT(tableOrder(), ElementsAre(1000, 1001, 1005, 1002, 1003, 1004));
   buildHome();
   showPage("Weapon");
@@ -156,7 +157,7 @@ TEST_F(WeaponPanel, BuyingWhileAnotherIsEquippedEquipsTheNewOneAndMovesItAmongTh
 
   EXPECT_EQ(profile().mainWeapon, 1003);
   EXPECT_EQ(gm().gunid, 1003);
-  EXPECT_EQ(profile().gold, 100000 - GameTables::FindGun(1003)->gold);
+  EXPECT_EQ(profile().gold, 1000);
   EXPECT_THAT(tableOrder(), ElementsAre(1000, 1005, 1003, 1001, 1002, 1004));
   EXPECT_EQ(shownPicture(), pictureOf(1003));
   EXPECT_EQ(rigName(), "Rig_1003");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "WeaponWorld.h"
+#include "core/GameTables.h"
 #include "platform/render/Material.h"
 #include "weapons/BoltActionSniperScript.h"
 #include "weapons/SniperScript.h"
@@ -137,14 +138,15 @@ TEST_F(RifleControllers, AHandReloadPlaysTheMotionForWhatIsLeft) {
     int left;
     int count;
     const char* state;
-    int after;
+    int after;  // kFullLoad: the weapon's load in the shipped table
   };
+  constexpr int kFullLoad = -1;
   const Case cases[] = {
-      {1000, 3, 0, "Reload Ammo Left", 5},
-      {1000, 0, 0, "Reload Out Of Ammo", 5},
+      {1000, 3, 0, "Reload Ammo Left", kFullLoad},
+      {1000, 0, 0, "Reload Out Of Ammo", kFullLoad},
       {1000, 0, 2, "Reload Out Of Ammo", 2},
-      {1001, 3, 0, "Reload Open", 5},
-      {1001, 0, 0, "Reload Open", 5},
+      {1001, 3, 0, "Reload Open", kFullLoad},
+      {1001, 0, 0, "Reload Open", kFullLoad},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("weapon " + std::to_string(c.id) + " with " + std::to_string(c.left) + " left");
@@ -153,7 +155,7 @@ TEST_F(RifleControllers, AHandReloadPlaysTheMotionForWhatIsLeft) {
     frames(1);
     weapon->Reload(c.count);
     EXPECT_EQ(state(), c.state);
-    EXPECT_EQ(weapon->currentAmmo, c.after);
+    EXPECT_EQ(weapon->currentAmmo, c.after == kFullLoad ? GameTables::FindGun(c.id)->bullet : c.after);
     EXPECT_FALSE(weapon->outOfAmmo);
     frames(1);
     EXPECT_TRUE(weapon->isReloading);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "WeaponWorld.h"
+#include "core/GameTables.h"
 #include "platform/input/GamepadMapper.h"
 #include "platform/tween/Tweens.h"
 #include "weapons/BulletScript.h"
@@ -12,6 +13,9 @@ namespace ws::test {
 namespace {
 
 using ::testing::ElementsAre;
+
+// The starting rifle's load in the shipped table.
+int fullLoad() { return GameTables::FindGun(1000)->bullet; }
 
 TEST(WeaponBasicInfo, LoadsTheMagazineAndTheLaunchersStock) {
   struct Case {
@@ -52,8 +56,8 @@ using RifleShot = WeaponWorld;
 TEST_F(RifleShot, AReleaseOnEmptyGroundSendsAFlyingBulletAndPlaysTheMiss) {
   loadRig(1000);
   shoot();
-  EXPECT_EQ(weapon->currentAmmo, 4);
-  EXPECT_THAT(hud->bulletShows, ElementsAre(4));
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1);
+  EXPECT_THAT(hud->bulletShows, ElementsAre(fullLoad() - 1));
   EXPECT_FLOAT_EQ(timeScale(), 1);
   EXPECT_FALSE(gm->isShotMove);
   EXPECT_EQ(playing("shootmiss"), 1);
@@ -94,12 +98,12 @@ TEST_F(RifleShot, OnADesktopTheRightButtonOrEscapeWhileHeldLowersTheScopeWithout
     EXPECT_EQ(weapon->isAiming, c.touchDevice) << "the scope goes down at once";
     release();
     frames(5);
-    EXPECT_EQ(weapon->currentAmmo, c.fires ? 4 : 5);
+    EXPECT_EQ(weapon->currentAmmo, c.fires ? fullLoad() - 1 : fullLoad());
     EXPECT_EQ(objectsNamed("Bullet"), c.fires ? 1 : 0);
     EXPECT_FALSE(touch()->IsPressUp) << "no release is left pending";
     if (c.fires) continue;
     shoot();
-    EXPECT_EQ(weapon->currentAmmo, 4) << "the next press aims and fires as ever";
+    EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1) << "the next press aims and fires as ever";
   }
 }
 
@@ -111,7 +115,7 @@ TEST_F(RifleShot, TheRightButtonAloneAimsAndFiresOnItsRelease) {
   ASSERT_TRUE(weapon->isAiming) << "the right button raises the scope";
   finger().release(1);
   frames(5);
-  EXPECT_EQ(weapon->currentAmmo, 4);
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1);
   EXPECT_EQ(objectsNamed("Bullet"), 1);
 
   // Escape takes back a shot aimed with the right button too.
@@ -120,7 +124,7 @@ TEST_F(RifleShot, TheRightButtonAloneAimsAndFiresOnItsRelease) {
   finger().press(centre(), 1).wait(30).tapKey(Key::Escape, 2).release(1);
   framesUntil([this] { return finger().idle(); }, 60);
   frames(5);
-  EXPECT_EQ(weapon->currentAmmo, 4);
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1);
 }
 
 TEST_F(RifleShot, AGameControllerAimsTurnsAndFiresAsTheFingerDoes) {
@@ -139,7 +143,7 @@ TEST_F(RifleShot, AGameControllerAimsTurnsAndFiresAsTheFingerDoes) {
   EXPECT_GT(rig->transform().localEulerAngles().y, yawBefore + 0.5f) << "the right stick turns";
   input.submit(InputEvent::gamepadAxis(GamepadMapper::RightTrigger, 1));
   frames(5);
-  EXPECT_EQ(weapon->currentAmmo, 4) << "the right trigger fires";
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1) << "the right trigger fires";
   input.submit(InputEvent::gamepadAxis(GamepadMapper::RightTrigger, 0));
   input.submit(InputEvent::gamepadAxis(GamepadMapper::LeftTrigger, 0));
   framesUntil([this] { return !gm->isShotMove; }, 600);
@@ -152,20 +156,20 @@ TEST_F(RifleShot, AGameControllerAimsTurnsAndFiresAsTheFingerDoes) {
   input.submit(InputEvent::gamepadAxis(GamepadMapper::LeftTrigger, 0));
   frames(10);
   EXPECT_FALSE(weapon->isAiming);
-  EXPECT_EQ(weapon->currentAmmo, 4);
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1);
 }
 
 TEST_F(RifleShot, AReleaseInsideTheCoolDownIsSpentAndTheNextOneFires) {
   loadRig(1000);
   shoot();
-  ASSERT_EQ(weapon->currentAmmo, 4);
+  ASSERT_EQ(weapon->currentAmmo, fullLoad() - 1);
   shoot();  // well inside 1 / fireRate
-  EXPECT_EQ(weapon->currentAmmo, 4);
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1);
   EXPECT_FALSE(touch()->IsPressUp) << "the release was taken, not left pending";
   frames(static_cast<int>(60 / weapon->fireRate));
-  EXPECT_EQ(weapon->currentAmmo, 4) << "a spent release does not come back";
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1) << "a spent release does not come back";
   shoot();
-  EXPECT_EQ(weapon->currentAmmo, 3);
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 2);
 }
 
 TEST_F(RifleShot, AReleaseDuringAReloadFiresWhenItEndsUnlessAPressCameBetween) {
@@ -176,12 +180,12 @@ TEST_F(RifleShot, AReleaseDuringAReloadFiresWhenItEndsUnlessAPressCameBetween) {
     frames(1);
     ASSERT_TRUE(weapon->isReloading);
     pressAndRelease(2);
-    EXPECT_EQ(weapon->currentAmmo, 5) << "no shot while reloading";
+    EXPECT_EQ(weapon->currentAmmo, fullLoad()) << "no shot while reloading";
     EXPECT_TRUE(touch()->IsPressUp);
     if (pressBetween) press();
     framesUntil([this] { return !weapon->isReloading; }, 300);
     frames(2);
-    EXPECT_EQ(weapon->currentAmmo, pressBetween ? 5 : 4);
+    EXPECT_EQ(weapon->currentAmmo, pressBetween ? fullLoad() : fullLoad() - 1);
     if (pressBetween) release();
     engine->destroy(rig);
     frames(1);
@@ -239,7 +243,7 @@ TEST_F(RifleShot, NothingTurnsOrFiresWhileTheShotRuns) {
   finger().press(centre()).dragBy(Vec2(300, 120), 20).release();
   frames(30);
   EXPECT_TRUE(gm->isShotMove);
-  EXPECT_EQ(weapon->currentAmmo, 4);
+  EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1);
   EXPECT_EQ(objectsNamed("Bullet"), 1);
   EXPECT_FLOAT_EQ(glm::dot(body, rig->transform().rotation()), 1);
   EXPECT_FLOAT_EQ(glm::dot(arms, weapon->transform().rotation()), 1);
