@@ -60,7 +60,7 @@ def run_benchmark(path, reps):
         runs.setdefault(name, []).append(b["real_time"] * scale)
         for key, value in b.items():
             if key in ("animals", "per_animal", "hunts_per_second_per_core", "peak_mb", "ratio", "overhead", "fps",
-                       "drawCalls"):
+                       "drawCalls", "allocations", "per_frame", "scoped", "ours_us_a_frame", "raw_us_a_frame"):
                 counters.setdefault(name, {}).setdefault(key, []).append(value)
     return runs, counters
 

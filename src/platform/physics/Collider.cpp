@@ -16,6 +16,10 @@ void Collider::onEnable() { engine().system<PhysicsWorld>().addCollider(*this); 
 
 void Collider::onDisable() { leaveWorld(); }
 
+void Collider::transformMoved() {
+  if (world_ && !queued_) world_->queueMoved(*this);
+}
+
 void Collider::leaveWorld() {
   if (world_) world_->removeCollider(*this);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicsLink.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformObserver.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -23,7 +24,7 @@ class Rigidbody;
 // The numbers that define a collider's shape; when they change the shape is rebuilt.
 using ShapeKey = std::array<float, 8>;
 
-class Collider : public Component {
+class Collider : public Component, private TransformObserver {
  public:
   bool isTrigger = false;  // reports overlaps instead of colliding
   // A trigger that only ray and shape queries seeing triggers look for (a target's parts): it
@@ -59,7 +60,11 @@ class Collider : public Component {
   friend class ContactTracker;
   friend class Rigidbody;
 
+  // Queues the collider for the world's next sync (once, however often it moves).
+  void transformMoved() override;
+
   PhysicsWorld* world_ = nullptr;  // set while enabled
+  bool queued_ = false;            // waiting in the world's list of moved colliders
   int slot_ = -1;
   uint64_t id_ = 0;                // unique per world entry, for contact bookkeeping
   Rigidbody* body_ = nullptr;      // the body it moves with, when in the world

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -31,6 +33,10 @@ void poseInBody(const Collider& c, const Rigidbody& b, Vec3& offset, Quat& rotat
   offset = bodyT.lossyScale() * Vec3(chain * Vec4(c.center, 1));
   rotation = glm::normalize(turn);
 }
+
+// Compared as bytes, which costs a fraction of comparing eight floats one by one; a value
+// that differs only as -0 from 0 just rebuilds the same shape once.
+bool sameBits(const ShapeKey& a, const ShapeKey& b) { return std::memcmp(a.data(), b.data(), sizeof(ShapeKey)) == 0; }
 
 // Half the smallest extent of a shape: a ball of this radius fits inside it.
 float innerRadius(const btCollisionShape& shape) {
@@ -77,12 +83,15 @@ void PhysicsWorld::addCollider(Collider& c) {
   c.id_ = nextId_++;
   c.slot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
+  c.transform().addObserver(c);
   structureDirty_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
   if (c.world_ != this) return;
   detach(c);
+  c.transform().removeObserver(c);
+  dropQueued(c);
   Collider* last = colliders_.back();
   colliders_[static_cast<size_t>(c.slot_)] = last;
   last->slot_ = c.slot_;
@@ -121,17 +130,36 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
   wakeAll();
 }
 
-Rigidbody* PhysicsWorld::bodyFor(const Collider& c) const {
+// Each object that carries a body of this world, with the first of them in its component list.
+PhysicsWorld::BodyOwners PhysicsWorld::bodyOwners() const {
+  BodyOwners owners;
+  owners.reserve(bodies_.size());
+  for (Rigidbody* b : bodies_) {
+    if (b->isDestroyPending()) continue;
+    auto [at, fresh] = owners.try_emplace(&b->gameObject(), b);
+    if (fresh) continue;
+    for (const auto& component : b->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->world_ == this && !rb->isDestroyPending()) {
+        at->second = rb;
+        break;
+      }
+  }
+  return owners;
+}
+
+// The body on the collider's object or the nearest parent that has one. A ground has hundreds of
+// colliders and few bodies, so a look-up per parent beats asking every component what it is.
+Rigidbody* PhysicsWorld::bodyFor(const Collider& c, const BodyOwners& owners) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
-    for (Rigidbody* rb : t->gameObject().getComponents<Rigidbody>())
-      if (rb->world_ == this) return rb;
+    if (auto at = owners.find(&t->gameObject()); at != owners.end()) return at->second;
   return nullptr;
 }
 
 void PhysicsWorld::resolveAttachments() {
   structureDirty_ = false;
+  const BodyOwners owners = bodyOwners();
   for (Collider* c : colliders_) {
-    Rigidbody* want = bodyFor(*c);
+    Rigidbody* want = bodyFor(*c, owners);
     bool join = want && c->canJoinBody() && !c->isTrigger;
     bool placed = c->joined_ || c->object_;
     if (placed && c->body_ == want && c->joined_ == join && c->placedTrigger_ == c->isTrigger) continue;
@@ -471,23 +499,63 @@ void PhysicsWorld::refilterAll() {
 }
 
 void PhysicsWorld::syncTransforms() {
+  fieldsCheckedFrame_ = -1;
   syncStepped();
   syncQueryOnly();
 }
 
+void PhysicsWorld::queueMoved(Collider& c) {
+  c.queued_ = true;
+  (c.queryOnly && c.isTrigger ? movedQueryOnly_ : moved_).push_back(&c);
+}
+
+void PhysicsWorld::dropQueued(Collider& c) {
+  if (!c.queued_) return;
+  c.queued_ = false;
+  for (std::vector<Collider*>* queue : {&moved_, &movedQueryOnly_})
+    queue->erase(std::remove(queue->begin(), queue->end(), &c), queue->end());
+}
+
+void PhysicsWorld::syncQueued(std::vector<Collider*>& queue) {
+  // Syncing moves no transform, so the queue holds still while it is read.
+  for (Collider* c : queue) {
+    c->queued_ = false;
+    syncCollider(*c);
+  }
+  queue.clear();
+}
+
+// Scripts seldom change a collider's size, centre or trigger flag once it is in the world, so
+// one look a frame is enough; moves, far more common, report themselves.
+void PhysicsWorld::checkFields() {
+  const int64_t frame = engine_.time().frameCount();
+  if (fieldsCheckedFrame_ == frame) return;
+  fieldsCheckedFrame_ = frame;
+  for (Collider* c : colliders_) {
+    if (c->isTrigger != c->placedTrigger_) {
+      structureDirty_ = true;
+      continue;
+    }
+    // A joined collider's centre is its place in the body's shape, which the body looks at.
+    const bool moved = !c->joined_ && c->center != c->placedCenter_;
+    if (!c->queued_ && (moved || !sameBits(c->shapeKey(), c->builtKey_))) queueMoved(*c);
+  }
+}
+
 void PhysicsWorld::syncQueryOnly() {
-  for (Collider* c : colliders_)
-    if (c->queryOnly && c->isTrigger) syncCollider(*c);
+  syncQueued(movedQueryOnly_);
   queriedFrame_ = engine_.time().frameCount();
 }
 
 void PhysicsWorld::syncStepped() {
   if (filtersDirty_) refilterAll();
-  for (Collider* c : colliders_)
-    if (c->isTrigger != c->placedTrigger_) structureDirty_ = true;
-  if (structureDirty_) resolveAttachments();
-  for (Collider* c : colliders_)
-    if (!c->queryOnly || !c->isTrigger) syncCollider(*c);
+  checkFields();
+  if (structureDirty_) {
+    resolveAttachments();
+    for (Collider* c : colliders_)
+      if (!c->queryOnly || !c->isTrigger) syncCollider(*c);
+  }
+  syncQueued(moved_);
   for (Rigidbody* b : bodies_) syncBody(*b);
   syncedFrame_ = engine_.time().frameCount();
 }

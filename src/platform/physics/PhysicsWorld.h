@@ -7,13 +7,16 @@
 //
 // Collision hooks need a dynamic body on one side and no trigger; trigger hooks need a trigger
 // on one side and a body (kinematic or not) on either. Queries see the world as it stands at
-// the last step or the first query of the frame, whichever came later; call syncTransforms()
-// to make a query see transforms moved since then. Layer masks: bit i = layer i.
+// the last step or the first query after it (or of the frame), whichever came later; call
+// syncTransforms() to make a query see transforms moved since then. Only colliders whose
+// transform reported a move are brought up to date; changed collider fields are looked for
+// once a frame, at its first step or query. Layer masks: bit i = layer i.
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -36,6 +39,7 @@ namespace ws {
 class Collider;
 class ContactTracker;
 class Engine;
+class GameObject;
 class Rigidbody;
 
 class PhysicsWorld : public EngineSystem {
@@ -61,6 +65,7 @@ class PhysicsWorld : public EngineSystem {
   void markStale() {
     syncedFrame_ = -1;
     queriedFrame_ = -1;
+    fieldsCheckedFrame_ = -1;
   }
 
   // The nearest hit along the ray within `maxDistance` (infinity: no limit).
@@ -122,6 +127,12 @@ class PhysicsWorld : public EngineSystem {
   void removeBody(Rigidbody& b);
   void teleport(Rigidbody& b);
 
+  // Moved colliders wait in a list until the next sync; query-only triggers in a list of their own.
+  void queueMoved(Collider& c);
+  void dropQueued(Collider& c);
+  void syncQueued(std::vector<Collider*>& queue);
+  // Queues the colliders whose shape fields changed, once a frame.
+  void checkFields();
   void syncIfStale();
   // Everything the world's steps need: all but the query-only colliders; and those.
   void syncStepped();
@@ -129,7 +140,9 @@ class PhysicsWorld : public EngineSystem {
   // syncIfStale, and for a query that sees triggers the query-only colliders too.
   void syncForQuery(QueryTriggerInteraction triggers);
   void resolveAttachments();
-  Rigidbody* bodyFor(const Collider& c) const;
+  using BodyOwners = std::unordered_map<const GameObject*, Rigidbody*>;
+  BodyOwners bodyOwners() const;
+  Rigidbody* bodyFor(const Collider& c, const BodyOwners& owners) const;
   void attach(Collider& c, Rigidbody* body);
   void detach(Collider& c);
   void syncCollider(Collider& c);
@@ -169,6 +182,8 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<ContactTracker> contacts_;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
+  std::vector<Collider*> moved_;
+  std::vector<Collider*> movedQueryOnly_;
   uint32_t layerMasks_[32];
   Vec3 gravity_{0, -9.81f, 0};
   uint64_t nextId_ = 1;
@@ -176,6 +191,7 @@ class PhysicsWorld : public EngineSystem {
   bool filtersDirty_ = false;
   int64_t syncedFrame_ = -1;
   int64_t queriedFrame_ = -1;  // when the query-only colliders were last brought up to date
+  int64_t fieldsCheckedFrame_ = -1;
 };
 
 }  // namespace ws

@@ -25,7 +25,10 @@ class GameObject : public Object {
   void setTag(std::string t) { tag_ = std::move(t); }
   bool compareTag(const std::string& t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
+  void setLayer(int l) {
+    layer_ = l < 0 ? 0 : (l > 31 ? 31 : l);
+    transform_.reportChange();
+  }
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;

@@ -92,6 +92,7 @@ void Transform::setLocalEulerAngles(Vec3 d) {
 
 void Transform::markMoved() {
   ++changeCount_;
+  reportChange();
   if (worldStale_) return;
   worldStale_ = true;
   markChildrenMoved();
@@ -101,9 +102,24 @@ void Transform::markChildrenMoved() {
   for (auto& c : owner_->ownedChildren_) c->transform_.markMoved();
 }
 
+void Transform::addObserver(TransformObserver& observer) {
+  observer.next_ = observers_;
+  observers_ = &observer;
+}
+
+void Transform::removeObserver(TransformObserver& observer) {
+  for (TransformObserver** link = &observers_; *link; link = &(*link)->next_)
+    if (*link == &observer) {
+      *link = observer.next_;
+      observer.next_ = nullptr;
+      return;
+    }
+}
+
 void Transform::setParentLink(Transform* parent) {
   parent_ = parent;
   ++changeCount_;
+  reportChange();
   worldStale_ = true;
   markChildrenMoved();
 }

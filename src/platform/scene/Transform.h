@@ -9,6 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/scene/TransformChildren.h"
+#include "platform/scene/TransformObserver.h"
 
 namespace ws {
 
@@ -64,6 +65,14 @@ class Transform {
   // Grows whenever the world placement of this object may have changed (its own local values
   // or any parent's): equal counts mean the same placement.
   uint64_t changeCount() const { return changeCount_; }
+  // Observers hear of every possible change of the world placement. An observer must be
+  // removed before it goes.
+  void addObserver(TransformObserver& observer);
+  void removeObserver(TransformObserver& observer);
+  // Tells the observers without moving: the object's layer, say, changed.
+  void reportChange() {
+    for (TransformObserver* o = observers_; o; o = o->next_) o->transformMoved();
+  }
 
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
@@ -112,6 +121,7 @@ class Transform {
   mutable WorldPlacement world_;
   mutable bool worldStale_ = true;
   uint64_t changeCount_ = 0;
+  TransformObserver* observers_ = nullptr;
 };
 
 }  // namespace ws

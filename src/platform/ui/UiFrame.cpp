@@ -96,7 +96,7 @@ void UiFrame::visit(GameObject& go, RectTransform* rect, const Inherited& from, 
   for (Transform* childT : go.transform().children()) {
     GameObject& child = childT->gameObject();
     if (!child.activeSelf()) {
-      layoutInactive(child);
+      layoutInactive(child, r);
       continue;
     }
     RectTransform* childRect = nullptr;
@@ -118,13 +118,21 @@ void UiFrame::visit(GameObject& go, RectTransform* rect, const Inherited& from, 
 }
 
 // Inactive elements keep their placement current too, so copies made of them start in place.
-void UiFrame::layoutInactive(GameObject& go) {
-  RectTransform* rect = go.getComponent<RectTransform>();
+// The parent's rectangle comes down the walk: looking it up again for every child cost more
+// than laying the child out.
+void UiFrame::layoutInactive(GameObject& go, const UiRect& parentRect) {
+  RectTransform* rect = rectOf(go);
   if (!rect) return;
-  Transform* parent = go.transform().parent();
-  RectTransform* parentRect = parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
-  rect->applyLayout(parentRect ? parentRect->laidOutRect() : UiRect{});
-  for (Transform* child : go.transform().children()) layoutInactive(child->gameObject());
+  rect->applyLayout(parentRect);
+  const UiRect own = rect->laidOutRect();
+  for (Transform* child : go.transform().children()) layoutInactive(child->gameObject(), own);
+}
+
+RectTransform* UiFrame::rectOf(const GameObject& go) const {
+  for (const auto& c : go.components())
+    if (!c->isDestroyPending() && (kinds_->of(*c) & UiComponentKinds::kRectTransform))
+      return static_cast<RectTransform*>(c.get());
+  return nullptr;
 }
 
 const UiFrame::Node* UiFrame::nodeOf(const GameObject& go) const {

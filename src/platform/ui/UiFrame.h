@@ -57,7 +57,9 @@ class UiFrame {
     bool interactable;
   };
   void visit(GameObject& go, RectTransform* rect, const Inherited& from, int canvas);
-  void layoutInactive(GameObject& go);
+  void layoutInactive(GameObject& go, const UiRect& parentRect);
+  // The element's rectangle (its first, as getComponent finds it), through the kinds table.
+  RectTransform* rectOf(const GameObject& go) const;
   bool hits(const DrawnGraphic& g, Vec2 screenPoint) const;
 
   UiComponentKinds* kinds_ = nullptr;

@@ -161,6 +161,71 @@ TEST_F(Raycasts, DisabledCollidersAndInactiveObjectsAreNotHit) {
   EXPECT_EQ(nameOf(ahead()), "Near");
 }
 
+// The world keeps up with only what reported a change: a move anywhere above a collider, a new
+// parent, a changed field or layer, or its end, each seen by the next frame's queries. Each case
+// gets a world of its own.
+struct RaycastWorld : Raycasts {
+  void TestBody() override {}
+};
+
+TEST(RaycastsAfterChanges, EveryKindOfChangeReachesTheNextFramesQueries) {
+  using Change = void (*)(RaycastWorld& world, GameObject& grand, GameObject& parent, BoxCollider& target);
+  struct ChangeCase {
+    const char* label;
+    Change change;
+    const char* expected;  // along +z on layers 9 and 10: the target starts at 12, "Far" stands at 15
+    float distance;
+  };
+  const ChangeCase cases[] = {
+      {"nothing changes", [](RaycastWorld&, GameObject&, GameObject&, BoxCollider&) {}, "Target", 11.5f},
+      {"the grandparent moves",
+       [](RaycastWorld&, GameObject& grand, GameObject&, BoxCollider&) { grand.transform().setPosition({0, 0, -4}); },
+       "Target", 7.5f},
+      {"the parent turns about the ray's start",
+       [](RaycastWorld&, GameObject&, GameObject& parent, BoxCollider&) {
+         parent.transform().setLocalRotation(math::euler({0, 180, 0}));
+       },
+       "Far", 14.5f},
+      {"it takes a new parent and keeps its local place",
+       [](RaycastWorld& world, GameObject&, GameObject&, BoxCollider& target) {
+         target.transform().setParent(&world.object("Carrier", {0, 0, -6})->transform(), false);
+       },
+       "Target", 5.5f},
+      {"its box grows", [](RaycastWorld&, GameObject&, GameObject&, BoxCollider& target) { target.size = {1, 1, 5}; },
+       "Target", 9.5f},
+      {"its centre moves",
+       [](RaycastWorld&, GameObject&, GameObject&, BoxCollider& target) { target.center = {0, 0, -3}; }, "Target",
+       8.5f},
+      {"its layer leaves the mask",
+       [](RaycastWorld&, GameObject&, GameObject&, BoxCollider& target) { target.gameObject().setLayer(3); }, "Far",
+       14.5f},
+      {"it moves and is destroyed in the same frame",
+       [](RaycastWorld& world, GameObject& grand, GameObject&, BoxCollider& target) {
+         grand.transform().setPosition({0, 0, -4});
+         world.engine.destroy(&target.gameObject());
+       },
+       "Far", 14.5f},
+  };
+  const LayerMask mask = layerBit(9) | layerBit(10);
+  for (const ChangeCase& c : cases) {
+    RaycastWorld world;
+    GameObject* grand = world.object("Grand", {0, 0, 0});
+    GameObject* parent = world.object("Parent", {0, 0, 0});
+    parent->transform().setParent(&grand->transform());
+    BoxCollider* target = world.box("Target", {0, 2, 12}, Vec3(1), 10);
+    target->transform().setParent(&parent->transform());
+    world.engine.step(PhysicsTest::kStep);
+    ASSERT_EQ(Raycasts::nameOf(world.ahead(mask)), "Target") << c.label;
+    c.change(world, *grand, *parent, *target);
+    world.engine.step(PhysicsTest::kStep);
+    auto hit = world.ahead(mask);
+    EXPECT_EQ(Raycasts::nameOf(hit), c.expected) << c.label;
+    if (hit) {
+      EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.label;
+    }
+  }
+}
+
 TEST_F(Raycasts, ChangingAnObjectsLayerMovesItBetweenMasks) {
   GameObject& middle = *engine.find("Middle");
   middle.setLayer(2);
