@@ -43,7 +43,8 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
       Collider* b = swapped ? c0 : c1;
       auto [it, isNew] = found_.try_emplace(Key{a->id_, b->id_}, events_.size());
       if (isNew) {
-        Event e{Phase::Enter, Pair{sideOf(*a), sideOf(*b), a->placedTrigger_ || b->placedTrigger_}, {}};
+        Event e{Phase::Enter, Pair{sideOf(*a), sideOf(*b), a->placedTrigger_ || b->placedTrigger_},
+                std::pmr::vector<Point>(&pool_)};
         events_.push_back(std::move(e));
       }
       // Bullet's normal points from body 1 towards body 0.
@@ -66,7 +67,18 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
   touching_.clear();
   for (auto& [key, idx] : found_) touching_.emplace(key, events_[idx].pair);
   // Endings first, so a pair that changed kind ends before it begins again.
-  std::stable_partition(events_.begin(), events_.end(), [](const Event& e) { return e.phase == Phase::Exit; });
+  endingsFirst();
+}
+
+// As std::stable_partition would, into a list kept from step to step instead of a buffer of its own.
+void ContactTracker::endingsFirst() {
+  sorted_.clear();
+  for (Event& e : events_)
+    if (e.phase == Phase::Exit) sorted_.push_back(std::move(e));
+  for (Event& e : events_)
+    if (e.phase != Phase::Exit) sorted_.push_back(std::move(e));
+  events_.swap(sorted_);
+  sorted_.clear();
 }
 
 void ContactTracker::deliver() {
@@ -84,7 +96,12 @@ void ContactTracker::deliverTo(const Side& self, const Side& other, const Event&
   Collider* otherCollider = other.collider.get();
   Collider* selfCollider = self.collider.get();
   if (!otherCollider || !selfCollider) return;
-  Collision collision;
+  Collision& collision = collision_;
+  collision.collider = nullptr;
+  collision.gameObject = nullptr;
+  collision.rigidbody = nullptr;
+  collision.relativeVelocity = Vec3(0);
+  collision.contacts.clear();
   if (!e.pair.trigger) {
     collision.collider = otherCollider;
     collision.gameObject = &otherCollider->gameObject();

@@ -1,9 +1,12 @@
 #pragma once
 // Keeps the pairs of colliders that touch from one physics step to the next, and turns the
 // differences into hook calls: enter for a new pair, stay while it lasts (not for triggers),
-// exit when it is gone, including when one side left the world.
+// exit when it is gone, including when one side left the world. Its pairs, points and the
+// collision handed to the hooks live in memory it keeps, so a steady run of contacts
+// allocates nothing.
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -60,17 +63,23 @@ class ContactTracker {
   struct Event {
     Phase phase;
     Pair pair;
-    std::vector<Point> points;
+    std::pmr::vector<Point> points;
   };
 
   Side sideOf(Collider& c) const;
   void deliverTo(const Side& self, const Side& other, const Event& e, bool selfIsA);
   void call(GameObject* go, Phase phase, bool trigger, Collider& other, const Collision* collision);
 
+  // Moves the endings to the front, keeping the order within each kind.
+  void endingsFirst();
+
   const PhysicsWorld& world_;
-  std::unordered_map<Key, Pair, KeyHash> touching_;  // after the previous step
-  std::unordered_map<Key, size_t, KeyHash> found_;   // this step, into events_
+  std::pmr::unsynchronized_pool_resource pool_;  // the nodes of the maps and the points
+  std::pmr::unordered_map<Key, Pair, KeyHash> touching_{&pool_};  // after the previous step
+  std::pmr::unordered_map<Key, size_t, KeyHash> found_{&pool_};   // this step, into events_
   std::vector<Event> events_;
+  std::vector<Event> sorted_;  // events_ reordered by endingsFirst()
+  Collision collision_;        // what the hook being called is told
   std::vector<std::shared_ptr<Component>> receivers_;
 };
 

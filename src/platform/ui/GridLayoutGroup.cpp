@@ -35,7 +35,7 @@ void GridLayoutGroup::gridShape(int count, Vec2 size, int& columns, int& rows) c
 }
 
 void GridLayoutGroup::arrange(const UiRect& rect) {
-  std::vector<RectTransform*> children = arrangedChildren();
+  const std::vector<RectTransform*>& children = arrangedChildren();
   if (children.empty()) return;
   int count = static_cast<int>(children.size());
   int columns = 1, rows = 1;

@@ -7,7 +7,7 @@
 namespace ws {
 
 void HorizontalOrVerticalLayoutGroup::arrange(const UiRect& rect) {
-  std::vector<RectTransform*> children = arrangedChildren();
+  const std::vector<RectTransform*>& children = arrangedChildren();
   if (children.empty()) return;
   int along = vertical_ ? 1 : 0;
   int across = 1 - along;
@@ -15,7 +15,8 @@ void HorizontalOrVerticalLayoutGroup::arrange(const UiRect& rect) {
   float available = rect.size()[along] - paddingTotal(along);
   float crossAvailable = rect.size()[across] - paddingTotal(across);
 
-  std::vector<float> sizes;
+  std::vector<float>& sizes = sizes_;
+  sizes.clear();
   for (RectTransform* c : children) {
     float own = c->rectWithin(rect).size()[along];
     sizes.push_back(controls(along) && expands(along) ? std::max(0.0f, (available - spacing * (n - 1)) / n) : own);
@@ -35,7 +36,7 @@ void HorizontalOrVerticalLayoutGroup::arrange(const UiRect& rect) {
 }
 
 Vec2 HorizontalOrVerticalLayoutGroup::preferredSize() {
-  std::vector<RectTransform*> children = arrangedChildren();
+  const std::vector<RectTransform*>& children = arrangedChildren();
   int along = vertical_ ? 1 : 0;
   int across = 1 - along;
   Vec2 size(0);

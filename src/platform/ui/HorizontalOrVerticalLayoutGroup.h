@@ -24,6 +24,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
   bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
   bool vertical_;
+  std::vector<float> sizes_;  // each child's size along the row, kept for the next arrangement
 };
 
 }  // namespace ws

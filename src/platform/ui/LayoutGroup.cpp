@@ -5,14 +5,14 @@
 
 namespace ws {
 
-std::vector<RectTransform*> LayoutGroup::arrangedChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::arrangedChildren() const {
+  arranged_.clear();
   for (Transform* child : transform().children()) {
     GameObject& go = child->gameObject();
     if (!go.activeSelf()) continue;
-    out.push_back(&RectTransform::of(go));
+    arranged_.push_back(&RectTransform::of(go));
   }
-  return out;
+  return arranged_;
 }
 
 void LayoutGroup::placeChild(RectTransform& child, const UiRect& rect, int axis, float position, float size) {

@@ -23,7 +23,9 @@ class LayoutGroup : public Component {
   virtual Vec2 preferredSize() = 0;
 
  protected:
-  std::vector<RectTransform*> arrangedChildren() const;
+  // The active children, in a list the group keeps (valid until the next call), so arranging
+  // every frame allocates nothing.
+  const std::vector<RectTransform*>& arrangedChildren() const;
   // Puts a child at `position` (from the top-left corner of the group's rectangle `rect`, along
   // `axis`, growing right or down) with `size`.
   static void placeChild(RectTransform& child, const UiRect& rect, int axis, float position, float size);
@@ -32,6 +34,9 @@ class LayoutGroup : public Component {
   float alignment(int axis) const {
     return axis == 0 ? horizontalFraction(childAlignment) : verticalFraction(childAlignment);
   }
+
+ private:
+  mutable std::vector<RectTransform*> arranged_;
 };
 
 }  // namespace ws

@@ -41,7 +41,9 @@ void UiFrame::build(const std::vector<Canvas*>& canvases, Vec2 screen, UiCompone
   screen_ = screen;
   nodes_.clear();
   graphics_.clear();
-  index_.clear();
+  ++builds_;
+  // Elements that went long ago leave stale entries behind; start afresh when they outnumber the rest.
+  if (index_.size() > 2 * lastNodeCount_ + 64) index_.clear();
   nodes_.reserve(lastNodeCount_);
   index_.reserve(lastNodeCount_);
   int canvasIndex = 0;
@@ -88,7 +90,7 @@ void UiFrame::visit(GameObject& go, RectTransform* rect, const Inherited& from, 
 
   UiRect r = rect ? rect->laidOutRect() : UiRect{};
   nodes_.push_back({&go, rect, own.toScreen, own.clip, own.alpha, own.blocks, !hidesGraphic, canvas});
-  index_[&go] = nodeIndex;
+  index_[&go] = Slot{nodeIndex, builds_};
 
   if (clips) own.clip = own.clip.intersect(screenBounds(own.toScreen, r));
   if (group) group->arrange(r);
@@ -137,7 +139,7 @@ RectTransform* UiFrame::rectOf(const GameObject& go) const {
 
 const UiFrame::Node* UiFrame::nodeOf(const GameObject& go) const {
   auto it = index_.find(&go);
-  return it == index_.end() ? nullptr : &nodes_[it->second];
+  return it == index_.end() || it->second.build != builds_ ? nullptr : &nodes_[static_cast<size_t>(it->second.node)];
 }
 
 bool UiFrame::hits(const DrawnGraphic& g, Vec2 screenPoint) const {

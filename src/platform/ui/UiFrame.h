@@ -4,6 +4,7 @@
 // each with its matrix to the screen, the clip of the masks above it and the alpha and raycast
 // blocking of its canvas groups. Built by UiSystem::layout(); pointers into it are valid until
 // the next layout.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -67,7 +68,14 @@ class UiFrame {
   Vec2 screen_{0};
   std::vector<Node> nodes_;
   std::vector<DrawnGraphic> graphics_;
-  std::unordered_map<const GameObject*, int> index_;
+  // Each element's node, stamped with the layout that placed it: entries are overwritten, not
+  // cleared and made again, so a steady frame's layout allocates nothing.
+  struct Slot {
+    int node = -1;
+    uint64_t build = 0;
+  };
+  std::unordered_map<const GameObject*, Slot> index_;
+  uint64_t builds_ = 0;
 };
 
 }  // namespace ws

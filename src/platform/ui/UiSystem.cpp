@@ -33,14 +33,25 @@ void UiSystem::removeCanvas(Canvas* canvas) {
 
 std::vector<Canvas*> UiSystem::rootCanvases() const {
   std::vector<Canvas*> roots;
-  for (Canvas* c : canvases_)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  collectRootCanvases(roots);
   return roots;
 }
 
+// A stable insertion sort by sorting order, in place: there are only a few canvases, and the
+// list is kept from frame to frame, so laying out allocates nothing.
+void UiSystem::collectRootCanvases(std::vector<Canvas*>& roots) const {
+  roots.clear();
+  for (Canvas* c : canvases_) {
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    roots.push_back(c);
+    for (size_t i = roots.size() - 1; i > 0 && roots[i]->sortingOrder < roots[i - 1]->sortingOrder; --i)
+      std::swap(roots[i], roots[i - 1]);
+  }
+}
+
 const UiFrame& UiSystem::layout() {
-  frame_.build(rootCanvases(), screen_, kinds_);
+  collectRootCanvases(roots_);
+  frame_.build(roots_, screen_, kinds_);
   return frame_;
 }
 

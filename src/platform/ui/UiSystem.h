@@ -52,6 +52,8 @@ class UiSystem : public EngineSystem {
   void removeCanvas(Canvas* canvas);
   // Enabled root canvases in drawing order.
   std::vector<Canvas*> rootCanvases() const;
+  // The same into `roots`, whose memory is kept for the next time.
+  void collectRootCanvases(std::vector<Canvas*>& roots) const;
 
  private:
   void registerOverlay();
@@ -60,6 +62,7 @@ class UiSystem : public EngineSystem {
   Vec2 screen_ = kDefaultScreen;
   std::vector<Canvas*> canvases_;  // enabled canvases, in the order they were enabled
   UiFrame frame_;
+  std::vector<Canvas*> roots_;  // this frame's root canvases, in drawing order
   FontLibrary fonts_;
   GlyphAtlas atlas_;
   UiActions actions_;
