@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
+#include "weapons/LookAround.h"
 #include "weapons/TouchMove.h"
 #include "weapons/WeaponBasic.h"
 
@@ -111,6 +112,14 @@ void FpsController::TurnFromTouch() {
   const Vec2 turn = PlayerSettings::Current(engine().settings()).TurnPerPixel(rotSpeedScalar, weapon && weapon->isAiming);
   transform().rotate(Vec3(0, dt * currentXSpeed * turn.x, 0));
   if (GameObject* a = arms.get()) a->transform().rotate(Vec3(-dt * currentYSpeed * turn.y, 0, 0));
+  // The keys and the middle button turn as the finger would at the player's sensitivity.
+  if (!gm->isShotMove && dt > 0 && rotSpeedScalar > 0) LookAroundBy(LookAround::Turn(in, dt) * turn / rotSpeedScalar);
+}
+
+void FpsController::LookAroundBy(Vec2 degrees) {
+  if (degrees == Vec2(0)) return;
+  transform().rotate(Vec3(0, degrees.x, 0));
+  if (GameObject* a = arms.get()) a->transform().rotate(Vec3(-degrees.y, 0, 0));
 }
 
 void FpsController::ClampLook() {

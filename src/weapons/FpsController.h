@@ -70,6 +70,8 @@ class FpsController : public Component {
  private:
   InputSystem& Input() const;
   void TurnFromTouch();
+  // Turns the body and arms by `degrees` (yaw, pitch up) without the finger (LookAround).
+  void LookAroundBy(Vec2 degrees);
   void ClampLook();
   void PlaceArms();
   void Jump();

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "weapons/ScopeZoom.h"
 
 namespace ws {
 
@@ -47,11 +48,21 @@ void ScopedWeapon::CheckAmmo() {
   }
 }
 
+float ScopedWeapon::ZoomedAimFov() const {
+  const ScopeZoom* zoom = getComponent<ScopeZoom>();
+  return zoom ? zoom->Fov(AimFov(), defaultFov) : AimFov();
+}
+
+float ScopedWeapon::ScopeMagnification() const {
+  const ScopeZoom* zoom = getComponent<ScopeZoom>();
+  return zoom ? zoom->Magnification(AimFov(), defaultFov) : ScopeZoom::MagnificationOf(AimFov(), defaultFov);
+}
+
 void ScopedWeapon::Aim(bool up) {
   Camera* camera = gunCamera.get();
   if (up) {
     ShowAimedAnimal(camera);
-    EaseFov(camera, AimFov(), fovSpeed);
+    EaseFov(camera, ZoomedAimFov(), fovSpeed);
     ShowSight(true);
     isAiming = true;
     SetAimParameter(aimParameter_, true);

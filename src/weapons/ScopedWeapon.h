@@ -31,6 +31,10 @@ class ScopedWeapon : public WeaponBasic {
 
   // The weapon camera when the rig names one.
   Camera* sightCamera() const override;
+  // The field of view with the sight up, at the weapon's own magnification.
+  virtual float AimFov() const = 0;
+  // How much larger the scope shows things than the view with it down, at the step in use.
+  float ScopeMagnification() const;
 
   void awake() override;
   void start() override;
@@ -41,8 +45,8 @@ class ScopedWeapon : public WeaponBasic {
   // animation is in one of `reloadStates` (the array must outlive the weapon).
   ScopedWeapon(const char* aimParameter, std::span<const char* const> reloadStates);
 
-  // The field of view with the sight up.
-  virtual float AimFov() const = 0;
+  // That field of view at the scope's magnification in use (ScopeZoom), where the rig has one.
+  float ZoomedAimFov() const;
   // The sight's own look with the sight up or down: a lens colour, a reticle.
   virtual void ShowSight(bool up) = 0;
   // This frame's aim ray result; the straight ray from the crosshair unless the weapon knows better.

@@ -9,6 +9,7 @@
 #include "core/Damageable.h"
 #include "core/HitZone.h"
 #include "weapons/LevelWind.h"
+#include "weapons/MissMarks.h"
 #include "weapons/ShotPath.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -75,6 +76,7 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
     FlyBulletToHitPoint(flight);
   } else {
     SendMiss(bullet);
+    MarkMiss();
   }
 
   pendingPath_.reset();
@@ -205,6 +207,18 @@ void WeaponBasic::SendMiss(BulletBasic* bullet) {
     if (Rigidbody* body = bullet->getComponent<Rigidbody>())
       body->setVelocity(bullet->transform().forward() * bulletForce);
   PlayShootMiss();
+}
+
+void WeaponBasic::MarkMiss() {
+  MissMarks* marks = gameObject().getComponentInParent<MissMarks>();
+  const Camera* camera = sightCamera();
+  if (marks && camera) marks->Show(ShotLine(*camera));
+}
+
+std::vector<Vec3> WeaponBasic::ShotLine(const Camera& camera) const {
+  const Ray ray = camera.viewportPointToRay(Vec3(0.5f, 0.5f, 0));
+  if (FallingShot() && HuntMode::IsRealistic(engine())) return PathAlong(ray).points();
+  return {ray.origin, ray.origin + ray.direction * kStraightShotRange};
 }
 
 void WeaponBasic::ShowAfter(const Ref<GameObject>& go, float seconds) {

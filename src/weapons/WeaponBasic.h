@@ -84,6 +84,8 @@ class WeaponBasic : public Component {
 
   // Metres at which the rifles' sights meet the bullet's path in a Realistic hunt.
   static constexpr float kZeroRange = 100;
+  // Metres a shot that flies straight is followed to find where it struck.
+  static constexpr float kStraightShotRange = 1000;
   // Seconds a bullet-camera shot holds the bullet at the muzzle before it flies.
   static constexpr float kShotDelay = 0.2f;
 
@@ -160,6 +162,9 @@ class WeaponBasic : public Component {
   // last kApproachShare of the way in the last kApproachTime of the time.
   static constexpr float kApproachShare = 0.15f, kApproachTime = 0.4f;
   static float SlowApproach(float t);
+  // The way a shot from `camera`'s crosshair goes, as points from the eye: the falling,
+  // drifting path in a Realistic hunt, else the straight line.
+  std::vector<Vec3> ShotLine(const Camera& camera) const;
   // Whether a Realistic shot of this weapon falls and drifts on its way (so holdover applies).
   virtual bool FallingShot() const { return Gun && Gun->muzzleVelocity > 0; }
   // The camera whose view centre is the crosshair (the hunter's eye): the rig's first camera.
@@ -197,6 +202,8 @@ class WeaponBasic : public Component {
   // A shot that meets nothing: time runs on, the bullet leaves at `bulletForce` along the
   // muzzle's heading, and the miss sounds.
   void SendMiss(BulletBasic* bullet);
+  // Shows where a rifle shot that met no animal struck (the rig's MissMarks).
+  void MarkMiss();
   // Shows `go` after a countdown of `seconds` on real time (a shot's trail).
   void ShowAfter(const Ref<GameObject>& go, float seconds);
   // Time scale 1, `isShotMove` false, music at 0.5: how every bullet-camera shot ends.

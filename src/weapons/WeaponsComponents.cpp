@@ -7,6 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/render/TextureCodec.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "weapons/BoltActionSniperScript.h"
@@ -18,10 +19,12 @@
 #include "weapons/FpsController.h"
 #include "weapons/GasTankScript.h"
 #include "weapons/Inspect.h"
+#include "weapons/MissMarks.h"
 #include "weapons/MouseLock.h"
 #include "weapons/ProjectileScript.h"
 #include "weapons/PumpShotgunScript.h"
 #include "weapons/RocketLauncherScript.h"
+#include "weapons/ScopeZoom.h"
 #include "weapons/SniperScript.h"
 #include "weapons/TargetScript.h"
 #include "weapons/TouchMove.h"
@@ -309,6 +312,14 @@ void registerControls(ComponentRegistry& r) {
       .field("minYValue", &F::minYValue)
       .field("maxYValue", &F::maxYValue);
 
+  r.add<MissMarks>("MissMarks")
+      .field("groundMark", &MissMarks::groundMark)
+      .field("waterMark", &MissMarks::waterMark)
+      .field("woodMark", &MissMarks::woodMark)
+      .field("growFrom", &MissMarks::growFrom)
+      .field("notice", &MissMarks::notice)
+      .field("noticeSeconds", &MissMarks::noticeSeconds);
+  r.add<ScopeZoom>("ScopeZoom").field("magnifications", &ScopeZoom::magnifications).field("sightFit", &ScopeZoom::sightFit);
   r.add<Inspect>("Inspect").field("_gunanimator", &Inspect::_gunanimator).field("waitTime", &Inspect::waitTime);
   r.add<MouseLock>("MouseLock");
 }

@@ -8,7 +8,12 @@
 #include "hunt/WaveManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Text.h"
+#include "ui/ingame/ScopeZoomPanel.h"
 #include "weapons/BulletScript.h"
+#include "weapons/MissMarks.h"
+#include "weapons/ScopeZoom.h"
 
 namespace ws::test {
 namespace {
@@ -60,8 +65,8 @@ class WeaponViews : public WeaponWorld {
     fps->arms->transform().setLocalEulerAngles(
         Vec3(-glm::degrees(std::atan2(local.y, glm::length(Vec2(local.x, local.z)))), 0, 0));
   }
-  RgbImage capture(const std::string& name) {
-    openOffscreen(*render, kWidth, kHeight);
+  RgbImage capture(const std::string& name, int width = kWidth, int height = kHeight) {
+    openOffscreen(*render, width, height);
     render->renderFrame();
     EXPECT_TRUE(render->capturePng(pictures / (name + ".png")));
     RgbImage frame = render->readFrame();
@@ -109,6 +114,59 @@ TEST_F(WeaponViews, TheScopeShowsTheAnimalInARingAndTheBulletCameraFollowsTheSho
   // The view comes back at the hip at once, not through the scope's black mask lowering.
   EXPECT_GT(brightness(back, 4, kHeight / 2), 0.08f);
   EXPECT_GT(brightness(back, kWidth - 5, kHeight / 2), 0.08f);
+}
+
+TEST_F(WeaponViews, TheZoomedScopeReadsItsMagnificationAndAMissShowsWhereItStruck) {
+  loadGround(1000);
+  AINPC* animal = waves->NpcList.front().get();
+  auto holdOn = [&](Vec3 offset, int frameCount) {
+    for (int i = 0; i < frameCount; ++i) {
+      aimAt(animal);
+      rig->transform().rotate(Vec3(0, offset.x, 0));
+      fps->arms->transform().rotate(Vec3(offset.y, 0, 0));
+      engine->step(kFrame);
+    }
+  };
+  auto litShare = [](const RgbImage& a, const RgbImage& b) {
+    int differing = 0, all = 0;
+    for (int y = a.height / 4; y < a.height * 3 / 4; y += 4)
+      for (int x = a.width / 4; x < a.width * 3 / 4; x += 4, ++all)
+        differing += std::abs(brightness(a, x, y) - brightness(b, x, y)) > 0.05f;
+    return static_cast<float>(differing) / static_cast<float>(all);
+  };
+  auto* zoomPanel = engine->findObjectOfType<ScopeZoomPanel>();
+  ASSERT_NE(zoomPanel, nullptr);
+  finger().press(centre());
+  holdOn(Vec3(0), 60);
+  const RgbImage own = capture("scope-own-1280x720", 1280, 720);
+  capture("scope-own-2400x1080", 2400, 1080);
+  for (int notch = 0; notch < 2; ++notch) {
+    engine->system<InputSystem>().submit(InputEvent::scrolled(Vec2(0, 1)));
+    holdOn(Vec3(0), 1);
+  }
+  holdOn(Vec3(0), 60);
+  EXPECT_EQ(zoomPanel->magnification->text, "6.0×");
+  const RgbImage zoomed = capture("scope-zoomed-1280x720", 1280, 720);
+  capture("scope-zoomed-2400x1080", 2400, 1080);
+  EXPECT_GT(litShare(own, zoomed), 0.1f) << "the zoomed scope shows the scene larger";
+  for (const RgbImage* picture : {&own, &zoomed})
+    EXPECT_LT(brightness(*picture, 8, 8), 0.08f) << "the ring keeps its size: the corners stay masked";
+
+  // A few degrees below the animal: the ground takes the shot. Raised again, the scope shows
+  // the mark, and the display says so.
+  const int before = gm->score;
+  holdOn(Vec3(0, 2.5f, 0), 5);
+  finger().release();
+  holdOn(Vec3(0, 2.5f, 0), 3);
+  MissMarks* marks = rig->getComponent<MissMarks>();
+  ASSERT_NE(marks, nullptr);
+  ASSERT_NE(marks->lastMark(), nullptr);
+  finger().press(centre());
+  holdOn(Vec3(0, 2.5f, 0), 40);
+  EXPECT_TRUE(marks->noticeShown());
+  capture("miss-1280x720", 1280, 720);
+  capture("miss-2400x1080", 2400, 1080);
+  EXPECT_EQ(gm->score, before);
 }
 
 TEST_F(WeaponViews, TheShotgunSightAndTheLauncherSight) {

@@ -61,12 +61,18 @@ def cyl(rad, h, seg=6): return {"kind": "cylinder", "radius": r(rad, 3), "height
 def sph(rad, seg=7, rings=5): return {"kind": "sphere", "radius": r(rad, 3), "segments": seg, "rings": rings}
 def box(x, y, z): return {"kind": "box", "size": [r(x, 3), r(y, 3), r(z, 3)]}
 
-def obstacle(name, pos, yaw, scale, parts, trunk, tag):
-    return {"name": name, "tag": tag, "position": [r(p) for p in pos], "rotation": [0, r(yaw, 1), 0], "scale": [r(scale, 3)] * 3,
+# MaterialTypeEnum values: what a shot that misses shows where it strikes (wood: a mark and splinters).
+WOOD, WATER = 4, 9
+
+def obstacle(name, pos, yaw, scale, parts, trunk, tag, material=None):
+    made = {"name": name, "tag": tag, "position": [r(p) for p in pos], "rotation": [0, r(yaw, 1), 0], "scale": [r(scale, 3)] * 3,
             "components": [{"type": "Model", "parts": parts},
                            {"type": "BoxCollider", "center": [0, r(trunk[1] / 2, 3), 0], "size": [r(trunk[0], 3), r(trunk[1], 3), r(trunk[0], 3)]},
                            {"type": "NavMeshBox", "center": [0, r(trunk[1] / 2, 3), 0], "size": [r(trunk[0] * 1.6, 3), r(trunk[1], 3), r(trunk[0] * 1.6, 3)], "walkable": False},
                            {"type": "NavMeshSource", "obstacle": True}]}
+    if material is not None:
+        made["components"].append({"type": "MaterialType", "TypeOfMaterial": material})
+    return made
 
 def decor(name, pos, yaw, scale, parts):
     return {"name": name, "position": [r(p) for p in pos], "rotation": [0, r(yaw, 1), 0], "scale": [r(scale, 3)] * 3,
@@ -227,7 +233,7 @@ def land_ground(name, fname, seed, size, height, scale, terrain, sky, sun, trees
         return False
     props = []
     tr = scatter(g, rng, trees, [near_sites], lambda x, y, z, i: obstacle(f"Tree{i}", (x, y - 0.1, z), rng.uniform(0, 360),
-                 rng.uniform(0.8, 1.35), *treeMaker(rng), "Dirt"), "Tree", 3.5)
+                 rng.uniform(0.8, 1.35), *treeMaker(rng), "Dirt", WOOD), "Tree", 3.5)
     props.append(("Trees", tr))
     rk = scatter(g, rng, rocks, [near_sites], lambda x, y, z, i: obstacle(f"Rock{i}", (x, y - 0.2, z), rng.uniform(0, 360),
                  rng.uniform(0.7, 1.8), *rock(rng, rockGrey), "Concrete"), "Rock", 6)

@@ -51,7 +51,7 @@ def make(G):
     props = []
     trees = G.scatter(g, rng, 260, [keep_out, on_land], lambda x, y, z, i: G.obstacle(
         f"Tree{i}", (x, y - 0.1, z), rng.uniform(0, 360), rng.uniform(0.8, 1.3),
-        *(G.pine(rng, (0.16, 0.34, 0.2)) if rng.random() < 0.5 else G.broadleaf(rng, (0.25, 0.47, 0.2))), "Dirt"), "Tree", 4)
+        *(G.pine(rng, (0.16, 0.34, 0.2)) if rng.random() < 0.5 else G.broadleaf(rng, (0.25, 0.47, 0.2))), "Dirt", G.WOOD), "Tree", 4)
     props.append(("Trees", trees))
     rocks = G.scatter(g, rng, 50, [keep_out, lambda x, z: g.h(x, z) < -1.5], lambda x, y, z, i: G.obstacle(
         f"Rock{i}", (x, y - 0.2, z), rng.uniform(0, 360), rng.uniform(0.7, 1.6), *G.rock(rng, (0.52, 0.5, 0.47)), "Concrete"), "Rock", 6)
@@ -65,7 +65,7 @@ def make(G):
 
     water = {"name": "Water", "position": [0, 0, 0], "components": [
         {"type": "MeshRenderer", "mesh": {"kind": "plane", "size": [400, 400]}, "color": G.rgba(0.08, 0.3, 0.52)[:3] + [0.45],
-         "lit": True, "alpha": True}]}
+         "lit": True, "alpha": True}, {"type": "MaterialType", "TypeOfMaterial": G.WATER}]}
     nav = {"settings": {"agentHeight": 2.0},
            "objects": [{"name": "FishWater", "position": [cx, cy, cz], "components": [
                {"type": "NavMeshPlane", "size": [side, side]}, {"type": "NavMeshSource"}]}]}

@@ -32,6 +32,8 @@ void GamepadMapper::take(const InputEvent& e, Vec2 pointer, std::vector<InputEve
   const bool down = e.kind == InputEvent::Kind::GamepadDown;
   if (e.button == A) out.push_back(down ? InputEvent::pointerDown(pointer, 0) : InputEvent::pointerUp(pointer, 0));
   if (e.button == Start) out.push_back(down ? InputEvent::keyDown(Key::Escape) : InputEvent::keyUp(Key::Escape));
+  if (e.button == LeftShoulder) out.push_back(down ? InputEvent::keyDown(Key::LeftShift) : InputEvent::keyUp(Key::LeftShift));
+  if (e.button == RightShoulder) out.push_back(down ? InputEvent::keyDown(Key::Z) : InputEvent::keyUp(Key::Z));
 }
 
 void GamepadMapper::frame(Vec2 pointer, std::vector<InputEvent>& out) {

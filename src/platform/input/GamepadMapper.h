@@ -2,7 +2,8 @@
 // A game controller played as the finger, so the game hears it as it hears the mouse: the left
 // trigger presses (raises the scope), the right stick moves the pointer (a drag that turns the
 // view while pressed), the right trigger lifts (fires). Letting the left trigger go without
-// firing takes the press back, as the right mouse button does; A clicks, Start is Escape.
+// firing takes the press back, as the right mouse button does; A clicks, Start is Escape. The
+// left shoulder button is the left Shift key (held), the right one the Z key.
 #include <array>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace ws {
 class GamepadMapper {
  public:
   enum Axis { LeftX = 0, LeftY = 1, RightX = 2, RightY = 3, LeftTrigger = 4, RightTrigger = 5 };
-  enum Button { A = 0, Start = 6 };
+  enum Button { A = 0, Start = 6, LeftShoulder = 9, RightShoulder = 10 };
   static constexpr float kStickSpeed = 900;  // pointer pixels per second at full tilt
   static constexpr float kDeadZone = 0.2f;
 

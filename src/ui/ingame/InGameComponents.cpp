@@ -13,6 +13,8 @@
 #include "ui/ingame/GameUI.h"
 #include "ui/ingame/PauseMenu.h"
 #include "ui/ingame/ScopeReadout.h"
+#include "ui/ingame/ScopeZoomPanel.h"
+#include "platform/ui/Button.h"
 #include "ui/ingame/ZoneOutline.h"
 #include "ui/home/SettingsPanel.h"
 
@@ -26,6 +28,12 @@ void registerInGameComponents(ComponentRegistry& registry) {
       .field("scope", &ScopeReadout::scope)
       .field("range", &ScopeReadout::range)
       .field("holdover", &ScopeReadout::holdover);
+  registry.add<ScopeZoomPanel>("ScopeZoomPanel")
+      .field("readout", &ScopeZoomPanel::readout)
+      .field("magnification", &ScopeZoomPanel::magnification)
+      .field("buttons", &ScopeZoomPanel::buttons)
+      .field("zoomIn", &ScopeZoomPanel::zoomIn)
+      .field("zoomOut", &ScopeZoomPanel::zoomOut);
   registry.add<ZoneOutline>("ZoneOutline").field("color", &ZoneOutline::color).field("thickness", &ZoneOutline::thickness);
   registry.add<GameUI>("GameUI")
       .field("_score_text", &GameUI::_score_text)
