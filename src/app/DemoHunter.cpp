@@ -31,6 +31,7 @@
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
 #include "weapons/FpsController.h"
+#include "weapons/ScopeSway.h"
 #include "platform/ui/UiEventSystem.h"
 #include "weapons/TouchMove.h"
 #include "weapons/WeaponBasic.h"
@@ -46,6 +47,8 @@ constexpr float kMaxTurn = 70;
 constexpr float kMaxStep = 1500;
 // Aimed well enough to fire (degrees), held for this many frames.
 constexpr float kAimTolerance = 0.35f;
+// Degrees off the mark at which it holds its breath for a swaying scope.
+constexpr float kHoldBreathWithin = 3;
 // Metres from the zone at which the bullet camera's slow approach is pictured.
 constexpr float kApproachPictureMetres = 5;
 // A skilled hunter waits until the sight sits well inside the animal as it sees it: within this
@@ -301,6 +304,8 @@ void DemoHunter::Hunting() {
   if (auto* panel = engine_.findObjectOfType<GameOver_UIPanel>()) {
     (void)panel;
     if (pressing_ && input.idle()) input.release();
+    if (holdingBreath_ && input.idle()) input.keyUp(Key::LeftShift);
+    holdingBreath_ = false;
     pressing_ = false;
     round_.huntSeconds = engine_.time().time() - huntClockStart_;
     // The level also ends by itself on the last bullet when no more are offered.
@@ -395,9 +400,18 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
   bool ready = weapon && !weapon->isReloading && !weapon->isInspecting && weapon->currentAmmo > 0;
   // Playing as well as it can, it fires only when the shot will hit; a skilled hunter fires
   // where its (straying) aim has settled.
+  // A swaying scope: like a hunter it holds its breath once the sight is near, and lets it go
+  // with the shot.
+  if (!holdingBreath_ && scopeUp && weapon && SwayingScope(*weapon) && std::abs(yawError) < kHoldBreathWithin &&
+      std::abs(pitchError) < kHoldBreathWithin) {
+    input.keyDown(Key::LeftShift);
+    holdingBreath_ = true;
+  }
   if (settledFrames_ >= kSettledFrames && scopeUp && ready && (skill_ || AimRayHits(camera, target))) {
     Moment("scope", tookScope_);
     input.release();
+    if (holdingBreath_) input.keyUp(Key::LeftShift);
+    holdingBreath_ = false;
     pressing_ = false;
     ++round_.shots;
     ReactLater();
@@ -424,6 +438,11 @@ void DemoHunter::Aim(AINPC& target, Camera& camera) {
   }
   step = glm::clamp(step, Vec2(-kMaxStep), Vec2(kMaxStep));
   input.dragBy(step, 1);
+}
+
+bool DemoHunter::SwayingScope(const WeaponBasic& weapon) const {
+  const ScopeSway* sway = weapon.getComponent<ScopeSway>();
+  return sway && sway->swaying();
 }
 
 AINPC* DemoHunter::NearestAnimal(const Camera& camera) const {

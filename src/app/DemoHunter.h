@@ -30,6 +30,7 @@ class HitZone;
 class Engine;
 class GameObject;
 class Home;
+class WeaponBasic;
 
 class DemoHunter {
  public:
@@ -98,6 +99,8 @@ class DemoHunter {
   // The zone it aims at: none in a Classic hunt or for a skill that aims at the middle.
   HitZone* AimedZone(const AINPC& target) const;
   bool AimRayHits(const Camera& camera, const AINPC& target) const;
+  // The weapon's scope sways (a Realistic hunt): the bot holds its breath to fire.
+  bool SwayingScope(const WeaponBasic& weapon) const;
   Vec2 ScreenCentre() const;
 
   Engine& engine_;
@@ -107,6 +110,7 @@ class DemoHunter {
   float huntStart_ = 0;
   int goldBefore_ = 0;
   bool pressing_ = false;
+  bool holdingBreath_ = false;  // left Shift is down for a swaying scope
   float pressedAt_ = 0;
   int settledFrames_ = 0;
   int shotFrames_ = 0;

@@ -253,6 +253,7 @@ void WaveManager::Flee(Transform& pos) {
 }
 
 void WaveManager::SeductionTips() {
+  lastLureTime = engine().time().timeAsDouble();
   for (const Ref<AINPC>& ref : NpcList) {
     AINPC* animal = ref.get();
     if (!animal || animal->currHP <= 0) continue;

@@ -34,6 +34,7 @@ class WaveManager : public Component {
   Ref<GameObject> light_;
   int32_t pointindex = 0;
   std::vector<Ref<AINPC>> NpcList;  // living animals in spawn order
+  double lastLureTime = -1;  // game time of the hunt's last lure (SeductionTips); -1: none yet
   Ref<ws::NpcPoint> NpcPoint;
   float maxRotate = 0;
   float minRotate = 0;

@@ -24,6 +24,7 @@
 #include "weapons/ProjectileScript.h"
 #include "weapons/PumpShotgunScript.h"
 #include "weapons/RocketLauncherScript.h"
+#include "weapons/ScopeSway.h"
 #include "weapons/ScopeZoom.h"
 #include "weapons/SniperScript.h"
 #include "weapons/TargetScript.h"
@@ -319,6 +320,16 @@ void registerControls(ComponentRegistry& r) {
       .field("growFrom", &MissMarks::growFrom)
       .field("notice", &MissMarks::notice)
       .field("noticeSeconds", &MissMarks::noticeSeconds);
+  r.add<ScopeSway>("ScopeSway")
+      .field("swayDegrees", &ScopeSway::swayDegrees)
+      .field("turnSway", &ScopeSway::turnSway)
+      .field("fastTurn", &ScopeSway::fastTurn)
+      .field("settleSeconds", &ScopeSway::settleSeconds)
+      .field("driftSeconds", &ScopeSway::driftSeconds)
+      .field("heldSway", &ScopeSway::heldSway)
+      .field("windedSway", &ScopeSway::windedSway)
+      .field("holdSeconds", &ScopeSway::holdSeconds)
+      .field("windedSeconds", &ScopeSway::windedSeconds);
   r.add<ScopeZoom>("ScopeZoom").field("magnifications", &ScopeZoom::magnifications).field("sightFit", &ScopeZoom::sightFit);
   r.add<Inspect>("Inspect").field("_gunanimator", &Inspect::_gunanimator).field("waitTime", &Inspect::waitTime);
   r.add<MouseLock>("MouseLock");

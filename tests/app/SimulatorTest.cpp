@@ -172,6 +172,19 @@ TEST_F(SimulatorTest, TheSimulatorKeepsEveryHuntsReplayAndTheReport) {
   EXPECT_NE(replayed.out.find(", as recorded"), std::string::npos) << replayed.out;
 }
 
+TEST_F(SimulatorTest, ARealisticHuntsSwayingScopeReplaysAsRecorded) {
+  // The scope sways through the seeded random source and the bot holds its breath to fire: the
+  // replay of its hunt sees the same sway and comes out the same.
+  GameRun r = runGame({"--seed", "5", "sim", "--level", "3", "--hunts", "1", "--jobs", "1", "--mode", "realistic",
+                       "--record-dir", (dir / "replays").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::filesystem::path hunt = dir / "replays" / "average-level003-hunt001.replay";
+  ASSERT_TRUE(std::filesystem::exists(hunt));
+  GameRun replayed = runGame({"--headless", "play", "--replay", hunt.string()});
+  EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
+  EXPECT_NE(replayed.out.find(", as recorded"), std::string::npos) << replayed.out;
+}
+
 TEST_F(SimulatorTest, AHunterWithASteadyHandWaitsUntilItsSightIsOnASmallAnimal) {
   // Level 2 brings the rabbit: a sight that merely comes near it misses. A hunter without aim
   // error fires once the sight is well inside the animal, so nearly every shot counts and it

@@ -9,7 +9,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "core/EventCenter.h"
+#include "ui/ingame/BehindMarkers.h"
 #include "ui/ingame/ScopeZoomPanel.h"
 #include "weapons/BulletScript.h"
 #include "weapons/MissMarks.h"
@@ -167,6 +170,38 @@ TEST_F(WeaponViews, TheZoomedScopeReadsItsMagnificationAndAMissShowsWhereItStruc
   capture("miss-1280x720", 1280, 720);
   capture("miss-2400x1080", 2400, 1080);
   EXPECT_EQ(gm->score, before);
+}
+
+TEST_F(WeaponViews, AfterAHintOrALureTheAnimalsOutOfViewAreMarkedAtTheSides) {
+  loadGround(1000);
+  auto* markers = engine->findObjectOfType<BehindMarkers>();
+  ASSERT_NE(markers, nullptr);
+  // Turned away from the first animal: it and any others out of view are behind.
+  AINPC* animal = waves->NpcList.front().get();
+  aimAt(animal);
+  rig->transform().rotate(Vec3(0, 150, 0));
+  frames(2);
+  auto outOfView = [&] {
+    int n = 0;
+    const Vec2 display = RectTransform::of(markers->gameObject()).size();
+    for (const Ref<AINPC>& a : waves->NpcList)
+      n += a && a->currHP > 0 && BehindMarkers::PlaceFor(*camera, a->transform().position(), display, 60, 320).has_value();
+    return n;
+  };
+  ASSERT_GT(outOfView(), 0);
+  EXPECT_EQ(markers->shown(), 0) << "nothing is marked before a hint or a lure";
+  EventCenter::Broadcast(EventTypeEnum::hint);
+  frames(3);
+  EXPECT_EQ(markers->shown(), outOfView());
+  capture("behind-hint-1280x720", 1280, 720);
+  capture("behind-hint-2400x1080", 2400, 1080);
+  frames(static_cast<int>(10.5f / kFrame));
+  EXPECT_EQ(markers->shown(), 0) << "the hint is over";
+  EventCenter::Broadcast(EventTypeEnum::SeductionTips);
+  frames(3);
+  EXPECT_EQ(markers->shown(), outOfView()) << "a lure marks them too";
+  frames(static_cast<int>(markers->showSeconds / kFrame) + 5);
+  EXPECT_EQ(markers->shown(), 0);
 }
 
 TEST_F(WeaponViews, TheShotgunSightAndTheLauncherSight) {

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/ingame/BehindMarkers.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
 #include "ui/ingame/PauseMenu.h"
@@ -28,6 +29,11 @@ void registerInGameComponents(ComponentRegistry& registry) {
       .field("scope", &ScopeReadout::scope)
       .field("range", &ScopeReadout::range)
       .field("holdover", &ScopeReadout::holdover);
+  registry.add<BehindMarkers>("BehindMarkers")
+      .field("marker", &BehindMarkers::marker)
+      .field("showSeconds", &BehindMarkers::showSeconds)
+      .field("edgeInset", &BehindMarkers::edgeInset)
+      .field("heightRange", &BehindMarkers::heightRange);
   registry.add<ScopeZoomPanel>("ScopeZoomPanel")
       .field("readout", &ScopeZoomPanel::readout)
       .field("magnification", &ScopeZoomPanel::magnification)
