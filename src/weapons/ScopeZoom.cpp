@@ -55,9 +55,18 @@ void ScopeZoom::update() {
   // Paused, frozen for a bullet camera or behind an advertisement: the scope stays as it is.
   if (engine().time().timeScale() == 0) return;
   InputSystem& input = engine().system<InputSystem>();
+  // A mouse's notch is one step; a touchpad's small scrolls add up to one.
   const float wheel = input.mouseScrollDelta().y;
-  if (wheel > 0) StepBy(1);
-  if (wheel < 0) StepBy(-1);
+  if (wheel * wheelLeft_ < 0) wheelLeft_ = 0;
+  wheelLeft_ += wheel;
+  while (wheelLeft_ >= 1) {
+    StepBy(1);
+    wheelLeft_ -= 1;
+  }
+  while (wheelLeft_ <= -1) {
+    StepBy(-1);
+    wheelLeft_ += 1;
+  }
   if (input.getKeyDown(Key::Z)) StepRound();
 }
 

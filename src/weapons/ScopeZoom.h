@@ -45,6 +45,7 @@ class ScopeZoom : public Component {
 
  private:
   int step_ = 0;
+  float wheelLeft_ = 0;  // scrolling not yet made into a step
 };
 
 }  // namespace ws

@@ -105,6 +105,20 @@ TEST_F(ScopeZooming, ZAndTheControllersRightShoulderGoRoundTheStepsAndTheClassic
   EXPECT_NEAR(settledFov(), rifle->aimFOV, 0.01f) << "round to the first: the weapon's own again";
 }
 
+TEST_F(ScopeZooming, ATouchpadsSmallScrollsAddUpToOneStep) {
+  loadRig(1000);
+  raiseScope();
+  struct Step {
+    float scroll;
+    int step;
+  };
+  const Step steps[] = {{0.4f, 0}, {0.4f, 0}, {0.4f, 1}, {0.6f, 1}, {-0.3f, 1}, {-0.6f, 1}, {-0.3f, 0}};
+  for (const Step& s : steps) {
+    wheel(s.scroll);
+    EXPECT_EQ(zoom()->step(), s.step) << s.scroll;
+  }
+}
+
 TEST_F(ScopeZooming, BeforeTheHuntTheWheelLeavesTheScopeAlone) {
   loadRig(1000, false);
   wheel(1);

@@ -170,6 +170,21 @@ TEST_F(WeaponViews, TheZoomedScopeReadsItsMagnificationAndAMissShowsWhereItStruc
   capture("miss-1280x720", 1280, 720);
   capture("miss-2400x1080", 2400, 1080);
   EXPECT_EQ(gm->score, before);
+
+  // A finger on the score panel (not the hunting ground): a touch screen now, whose zoom
+  // buttons show beside the scope.
+  finger().release();
+  frames(90);
+  Vec3 corners[4];
+  RectTransform::of(gm->Player_Canvas->transform().find("TopBar")->gameObject()).worldCorners(corners);
+  const Vec2 onPanel((corners[0] + corners[2]) * 0.5f);
+  engine->system<InputSystem>().submit(InputEvent::touchDown(1, onPanel));
+  frames(2);
+  engine->system<InputSystem>().submit(InputEvent::touchUp(1, onPanel));
+  frames(2);
+  ASSERT_TRUE(zoomPanel->buttons->activeInHierarchy());
+  capture("touch-buttons-1280x720", 1280, 720);
+  capture("touch-buttons-2400x1080", 2400, 1080);
 }
 
 TEST_F(WeaponViews, AfterAHintOrALureTheAnimalsOutOfViewAreMarkedAtTheSides) {
