@@ -8,7 +8,7 @@ BENCH_RUNS ?= 5
 TESTS ?= OFF
 test asan bench soak: TESTS = ON
 
-.PHONY: deps configure build test play bench asan fuzz soak kills clean install uninstall package
+.PHONY: deps configure build test play bench asan fuzz soak kills clean install uninstall package web serve-web
 
 deps:
 	@bash tools/deps.sh $(if $(filter ON,$(TESTS)),--tests)
@@ -19,7 +19,8 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-test: build
+# The browser test plays the site, so the site is built too.
+test: build web
 	@ctest --preset $(PRESET) -j $(JOBS)
 
 # Installs into PREFIX (default /usr/local); DESTDIR works as usual. `make uninstall` removes
@@ -72,6 +73,15 @@ soak: deps
 # The demo hunt killed at random moments (KILLS=100), headless and offscreen: no finished hunt is lost.
 kills: build
 	@python3 soak/kills.py $(BUILD_DIR)/bin $(KILLS)
+
+# The game as a web page in build-web/site/ (WebAssembly, WebGL2): sets up emscripten and the
+# libraries it needs the first time (cached in $XDG_CACHE_HOME/wildscope-web).
+web:
+	@JOBS=$(JOBS) bash tools/web/build.sh
+
+# Serves the site on this machine; ADDRESS=0.0.0.0 serves it to the local network (a phone).
+serve-web: web
+	@python3 tools/web/serve.py build-web/site --bind $(or $(ADDRESS),127.0.0.1) --port $(or $(PORT),8080)
 
 clean:
 	@rm -rf build build-*

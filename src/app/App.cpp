@@ -167,7 +167,9 @@ int App::run(int argc, char** argv) {
     if (*simCmd) return sim.career ? CareerCommand(app, sim).run() : SimCommand(app, sim).run();
     if (*profileCmd) return *resetCmd ? ProfileCommand(app).reset() : ProfileCommand(app).show();
     if (*shotCmd) return ShotCommand(app, shot).run();
-    return PlayCommand(app, play).run();
+    // On the heap: see PlayCommand.
+    auto command = std::make_unique<PlayCommand>(app, play);
+    return command->run();
   } catch (const ContentError& e) {
     std::cerr << "The game's content is broken: " << e.what() << std::endl;
     return ExitStatus::kContentBroken;

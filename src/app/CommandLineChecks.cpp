@@ -1,6 +1,9 @@
 #include "app/CommandLineChecks.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,13 +19,25 @@ bool wholeNumber(const std::string& text, uint64_t most, uint64_t& value) {
   return ec == std::errc() && end == text.data() + text.size() && value <= most;
 }
 
+// A plain decimal number, all of the text. strtod, because the browser build's C++ library reads
+// no floating-point numbers with from_chars; what strtod takes beyond a plain number (leading
+// blanks, a plus sign, hexadecimal) is refused first.
+bool readDecimal(const std::string& text, double& value) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.' || text[0] == '-'))
+    return false;
+  if (text.find_first_of("xX") != std::string::npos) return false;
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && errno != ERANGE;
+}
+
 // A finite number from 0 to 1; what `says` names it when it is not.
 CLI::Validator fraction(const std::string& says) {
   return CLI::Validator(
       [says](std::string& text) {
         double value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 || value > 1)
+        if (!readDecimal(text, value) || !std::isfinite(value) || value < 0 || value > 1)
           return "\"" + text + "\" " + says;
         return std::string();
       },

@@ -21,6 +21,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "app/DemoHunter.h"
+#include "platform/setup/MainLoop.h"
 #include "app/ExitStatus.h"
 #include "app/ThrowawayFolder.h"
 #include "core/SaveManager.h"
@@ -68,11 +69,12 @@ RenderConfig windowConfig(const Settings& settings, const PlayOptions& play) {
 
 }  // namespace
 
-bool PlayCommand::displayAvailable() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
+PlayCommand::PlayCommand(AppOptions app, PlayOptions play)
+    : app_(std::move(app)), play_(std::move(play)), startup_(app_.launched) {}
+
+PlayCommand::~PlayCommand() = default;
+
+bool PlayCommand::displayAvailable() { return Window::displayAvailable(); }
 
 bool PlayCommand::isDemo(const AppOptions& app) { return app.headless || app.offscreen || !displayAvailable(); }
 
@@ -87,7 +89,8 @@ int PlayCommand::run() {
   if (!play_.replay.empty()) return runReplay();
   startup_.mark("command line read");
   if (isDemo(app_)) return runDemo();
-  Engine engine;
+  engine_ = std::make_unique<Engine>();
+  Engine& engine = *engine_;
   // A recording loads scenes by frame, as its replay will.
   GameModules::prepare(engine, app_, app_.fixedDt > 0 || !play_.record.empty());
   startup_.mark("game set up");
@@ -120,30 +123,39 @@ int PlayCommand::runWindow(Engine& engine) {
   if (!startRecording(engine, app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo)) return 1;
   engine.scenes().loadScene("StartScene");
   startup_.mark("start scene asked for");
-  DemoHunter hunter(engine);
-  FrameClock clock;
-  clock.tick();
-  int afterRound = 0;  // frames shown since the bot's round ended
-  for (int frame = 0; play_.frames == 0 || frame < play_.frames; ++frame) {
-    if (play_.autoplay && !hunter.done()) hunter.beforeFrame();
-    // The bot's round is over: show the home screen a moment, then close.
-    if (play_.autoplay && hunter.done() && ++afterRound > kFramesAfterRound) break;
-    float dt = app_.fixedDt > 0 ? app_.fixedDt : clock.tick();
-    beforeRecordedStep(frame, dt);
-    engine.step(dt);
-    startup_.afterFrame(engine);
-    // The start screen's first frame plays nothing: the sound device, slow to open on some
-    // desktops, comes after it.
-    if (frame == 0) openSound(engine);
-    if (engine.quitRequested() || QuitSignal::received()) break;
-    clock.pace(engine.time().targetFrameRate());
-    if (app_.fixedDt > 0) clock.tick();
-  }
+  window_ = std::make_unique<WindowRun>(engine);
+  window_->clock.tick();
+  return MainLoop::run([this] { return windowFrame(); }, [this] { return finishWindow(); });
+}
+
+bool PlayCommand::windowFrame() {
+  Engine& engine = *engine_;
+  WindowRun& run = *window_;
+  if (play_.frames != 0 && run.frame >= play_.frames) return false;
+  if (play_.autoplay && !run.hunter.done()) run.hunter.beforeFrame();
+  // The bot's round is over: show the home screen a moment, then close.
+  if (play_.autoplay && run.hunter.done() && ++run.afterRound > kFramesAfterRound) return false;
+  float dt = app_.fixedDt > 0 ? app_.fixedDt : run.clock.tick();
+  beforeRecordedStep(run.frame, dt);
+  engine.step(dt);
+  startup_.afterFrame(engine);
+  // The start screen's first frame plays nothing: the sound device, slow to open on some
+  // desktops, comes after it.
+  if (run.frame == 0) openSound(engine);
+  ++run.frame;
+  if (engine.quitRequested() || QuitSignal::received()) return false;
+  if (!MainLoop::pacedByPage()) run.clock.pace(engine.time().targetFrameRate());
+  if (app_.fixedDt > 0) run.clock.tick();
+  return true;
+}
+
+int PlayCommand::finishWindow() {
+  Engine& engine = *engine_;
   // Closing the window (or a quit signal) writes the profile.
   engine.applicationQuit();
   finishRecording(recordFrame_ + 1);
   engine.system<AudioSystem>().close();
-  if (play_.autoplay) std::cout << hunter.summary() << std::endl;
+  if (play_.autoplay) std::cout << window_->hunter.summary() << std::endl;
   return savedOrSaySo(ExitStatus::kOk);
 }
 

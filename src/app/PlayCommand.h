@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/DemoHunter.h"
+#include "app/FrameClock.h"
 #include "app/ReplayWriter.h"
 #include "app/RunOutcome.h"
 #include "app/SimulatedClock.h"
@@ -30,13 +32,15 @@ struct PlayOptions {
   std::string replay;  // replay file to play back
 };
 
+// Kept on the heap by its caller: in a browser the window's frames run after run() has handed
+// them to the page, and they use the command's engine and state.
 class PlayCommand {
  public:
   // The longest demo hunt, in frames of 1/60 s (it ends by itself long before).
   static constexpr int kDemoFrameLimit = 60 * 60 * 15;
 
-  PlayCommand(AppOptions app, PlayOptions play)
-      : app_(std::move(app)), play_(std::move(play)), startup_(app_.launched) {}
+  PlayCommand(AppOptions app, PlayOptions play);
+  ~PlayCommand();
   int run();
 
   static bool displayAvailable();
@@ -47,7 +51,19 @@ class PlayCommand {
   static std::filesystem::path profileFolder(const AppOptions& app, const PlayOptions& play);
 
  private:
+  // What the window's frames carry from one to the next.
+  struct WindowRun {
+    explicit WindowRun(Engine& engine) : hunter(engine) {}
+    DemoHunter hunter;
+    FrameClock clock;
+    int frame = 0;
+    int afterRound = 0;  // frames shown since the bot's round ended
+  };
+
   int runWindow(Engine& engine);
+  // One frame in the window; false once the game is over.
+  bool windowFrame();
+  int finishWindow();
   // Opens the sound device (after the first frame in a window).
   void openSound(Engine& engine);
   int windowFailed(const std::string& why);
@@ -64,6 +80,8 @@ class PlayCommand {
 
   AppOptions app_;
   PlayOptions play_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<WindowRun> window_;
   StartupTimeline startup_;
   std::unique_ptr<ReplayWriter> recorder_;
   std::unique_ptr<SimulatedClock> recordClock_;

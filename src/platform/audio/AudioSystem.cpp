@@ -59,7 +59,11 @@ bool AudioSystem::openDevice(const AudioConfig& config, std::string& why) {
     why = name ? "cannot open the sound device '" + config.deviceName + "'" : "no default sound device can be opened";
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  const ALCint* attributes = nullptr;  // the browser's OpenAL refuses the effect-send attribute
+#else
   const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};  // the game uses no effect slots
+#endif
   ALCcontext* context = alcCreateContext(device, attributes);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);

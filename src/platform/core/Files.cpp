@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/FileSync.h"
 
 namespace ws {
 
@@ -114,15 +115,25 @@ bool Files::writeAtomic(const std::filesystem::path& path, const std::string& co
     return fail("cannot rename temporary file over");
   }
   if (!syncFolder(path.parent_path())) return fail("cannot flush the folder");
+  FileSync::written();
   return true;
 }
 
 bool Files::renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // A browser page is one thread and the only writer of its files: a look before the rename is enough.
+  if (::access(to.c_str(), F_OK) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the flag: a hard link fails on an existing name (files only).
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   return ::unlink(from.c_str()) == 0;
+#endif
 }
 
 bool Files::nestingWithin(const std::string& text, int maxDepth) {

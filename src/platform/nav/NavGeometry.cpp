@@ -47,7 +47,7 @@ uint64_t NavGeometry::hash(const NavBakeSettings& s) const {
                   s.maxEdgeLength})
     f.value(v);
   f.value(s.tileSize);
-  f.value(verts_.size());
+  f.value(static_cast<uint64_t>(verts_.size()));  // fixed width: the same key on every platform
   f.bytes(verts_.data(), verts_.size() * sizeof(float));
   f.bytes(tris_.data(), tris_.size() * sizeof(int));
   f.bytes(walkable_.data(), walkable_.size());

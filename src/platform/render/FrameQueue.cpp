@@ -1,6 +1,6 @@
 #include "platform/render/FrameQueue.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstdint>
 
@@ -14,6 +14,8 @@ constexpr uint64_t kWaitLimitNs = 2'000'000'000;
 FrameQueue::~FrameQueue() { clear(); }
 
 void FrameQueue::endFrame() {
+  // A browser paces the page's frames itself, and WebGL2 cannot wait on a fence.
+  if constexpr (GlApi::kEmbedded) return;
   GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   if (previous_) {

@@ -1,8 +1,5 @@
 #include "platform/render/GlDriverPin.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define WS_ADDRESS_SANITIZER 1
@@ -11,12 +8,17 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define WS_ADDRESS_SANITIZER 1
 #endif
+#ifdef WS_ADDRESS_SANITIZER
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace ws {
 
+#ifdef WS_ADDRESS_SANITIZER
 namespace {
 
-[[maybe_unused]] std::set<std::string> loadedLibraries() {
+std::set<std::string> loadedLibraries() {
   std::set<std::string> names;
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* out) {
@@ -29,7 +31,6 @@ namespace {
 
 }  // namespace
 
-#ifdef WS_ADDRESS_SANITIZER
 GlDriverPin::GlDriverPin() : before_(loadedLibraries()) {}
 
 void GlDriverPin::keepNewLibraries() const {

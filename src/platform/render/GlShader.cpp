@@ -1,6 +1,6 @@
 #include "platform/render/GlShader.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include <stdexcept>
@@ -11,7 +11,8 @@ namespace ws {
 namespace {
 uint32_t compile(const std::string& name, GLenum kind, const char* source) {
   uint32_t s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
+  const char* parts[] = {GlApi::kShaderHeader, source};
+  glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

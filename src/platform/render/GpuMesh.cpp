@@ -1,6 +1,6 @@
 #include "platform/render/GpuMesh.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <array>
 #include <cstddef>
@@ -124,7 +124,12 @@ void GpuMesh::drawSections(uint32_t instanceBuffer, int instance, const std::vec
   std::vector<const void*> offsets(firsts.size());
   for (size_t i = 0; i < firsts.size(); ++i)
     offsets[i] = reinterpret_cast<const void*>(static_cast<size_t>(firsts[i]) * sizeof(uint32_t));
+#ifdef __EMSCRIPTEN__
+  // WebGL2 has no multi-draw: one draw per run.
+  for (size_t i = 0; i < firsts.size(); ++i) glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, offsets[i]);
+#else
   glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(), static_cast<GLsizei>(firsts.size()));
+#endif
 }
 
 void GpuMesh::bindInstance(uint32_t instanceBuffer, int firstInstance) const {

@@ -1,7 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -159,6 +159,7 @@ void RenderSystem::inputStep() {
 }
 
 void RenderSystem::handleWindowEvents() {
+  if (window_) window_->followPage();
   SDL_Event events[64];
   int n;
   while ((n = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT)) > 0)
@@ -303,7 +304,15 @@ RgbImage RenderSystem::readBound(int w, int h) const {
   img.height = h;
   img.rgb.resize(static_cast<size_t>(w) * h * 3);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, img.rgb.data());
+  if constexpr (GlApi::kEmbedded) {
+    // WebGL2 reads only RGBA for certain.
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i)
+      std::copy_n(rgba.begin() + static_cast<long>(i * 4), 3, img.rgb.begin() + static_cast<long>(i * 3));
+  } else {
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, img.rgb.data());
+  }
   // GL's rows start at the bottom.
   const size_t row = static_cast<size_t>(w) * 3;
   for (int y = 0; y < h / 2; ++y)

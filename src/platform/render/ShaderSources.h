@@ -1,13 +1,13 @@
 #pragma once
 // GLSL of the renderer. Kept short: the software rasteriser of a headless machine runs them.
+// Written once for GLSL 3.30 core and ES 3.00: GlShader puts the version line in front.
 namespace ws {
 
 struct ShaderSources {
   // Flat-shaded meshes, one draw per mesh shape with per-instance placement and colour. A face
   // is lit and fogged once, at its provoking (last) vertex, which carries the face's normal; the
   // per-pixel work of a software rasteriser stays at one flat colour.
-  static constexpr const char* meshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+  static constexpr const char* meshVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 iModel0;
@@ -40,15 +40,13 @@ void main() {
   gl_Position = uViewProj * world;
 }
 )";
-  static constexpr const char* meshFragment = R"(#version 330 core
-flat in vec4 vColor;
+  static constexpr const char* meshFragment = R"(flat in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
   // The sky gradient, drawn behind everything at the far plane.
-  static constexpr const char* skyVertex = R"(#version 330 core
-uniform mat3 uRotation;  // camera to world
+  static constexpr const char* skyVertex = R"(uniform mat3 uRotation;  // camera to world
 uniform vec2 uTanHalf;   // tangent of half the field of view, across and up
 out vec3 vDir;
 void main() {
@@ -59,8 +57,7 @@ void main() {
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
-  static constexpr const char* skyFragment = R"(#version 330 core
-in vec3 vDir;
+  static constexpr const char* skyFragment = R"(in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -73,8 +70,7 @@ void main() {
 )";
 
   // Particles, trails and sprites: world-space vertices with colour and texture coordinates.
-  static constexpr const char* effectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+  static constexpr const char* effectVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
@@ -86,8 +82,7 @@ void main() {
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
-  static constexpr const char* effectFragment = R"(#version 330 core
-in vec2 vUv;
+  static constexpr const char* effectFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform int uMode;  // 0 colour, 1 texture, 2 round particle
 uniform sampler2D uTex;
@@ -102,8 +97,7 @@ void main() {
 )";
 
   // Interface quads in window pixels from the top left, clipped to their mask rectangle.
-  static constexpr const char* overlayVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+  static constexpr const char* overlayVertex = R"(layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
@@ -121,8 +115,7 @@ void main() {
   gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
-  static constexpr const char* overlayFragment = R"(#version 330 core
-in vec2 vUv;
+  static constexpr const char* overlayFragment = R"(in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vClip;
 flat in float vTextured;

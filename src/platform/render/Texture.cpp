@@ -1,6 +1,6 @@
 #include "platform/render/Texture.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #include <stb/stb_image.h>
 
 #include <stdexcept>

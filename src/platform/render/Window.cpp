@@ -1,7 +1,16 @@
 #include "platform/render/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include "platform/render/GlApi.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#endif
 
 #include "platform/render/GlContext.h"
 #include "platform/render/GlDriverPin.h"
@@ -11,6 +20,12 @@ namespace ws {
 namespace {
 
 constexpr int kOffscreenSurface = 16;
+#ifdef __EMSCRIPTEN__
+// A phone's screen may have three pixels to the point: two are plenty for the game's look, and
+// a software-drawn or small GPU draws a third of the pixels fewer.
+constexpr double kMaxPixelRatio = 2.0;
+constexpr const char* kCanvas = "#canvas";
+#endif
 
 bool startVideo(DisplayMode mode, std::string* error) {
   // The driver is chosen before the video subsystem starts; a window takes the desktop's
@@ -47,8 +62,9 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
   w->offscreenWidth_ = width;
   w->offscreenHeight_ = height;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlApi::kEmbedded ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      GlApi::kEmbedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | (w->mode_ == DisplayMode::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
@@ -68,12 +84,24 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   pin.keepNewLibraries();
+#ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) {
     if (error) *error = "the OpenGL context is older than 3.3 (" + std::to_string(epoxy_gl_version()) + ")";
     return nullptr;
   }
+#endif
   w->gl_ = std::make_unique<GlContext>();
   return w;
+}
+
+bool Window::displayAvailable() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+#endif
 }
 
 Window::~Window() {
@@ -102,12 +130,32 @@ void Window::setFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's window decides the size, and the browser paces the frames.
+void Window::setSize(int, int) {}
+void Window::setVsync(bool) {}
+
+void Window::followPage() {
+  if (mode_ != DisplayMode::Window) return;
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+  const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  int current = 0, currentHeight = 0;
+  emscripten_get_canvas_element_size(kCanvas, &current, &currentHeight);
+  if (current != w || currentHeight != h) emscripten_set_canvas_element_size(kCanvas, w, h);
+}
+#else
 void Window::setSize(int width, int height) {
   if (mode_ != DisplayMode::Window) return;
   SDL_SetWindowSize(window_, width, height);
 }
 
 void Window::setVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void Window::followPage() {}
+#endif
 
 void Window::swap() {
   if (mode_ == DisplayMode::Window) SDL_GL_SwapWindow(window_);

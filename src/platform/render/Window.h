@@ -21,6 +21,8 @@ class Window {
   // Shows a message box where a desktop user sees it (the terminal may be hidden); false when
   // there is no desktop to show it on. It waits for the user to close it.
   static bool showError(const std::string& title, const std::string& text);
+  // Whether a window can be shown at all: a desktop session (X or Wayland), or a browser page.
+  static bool displayAvailable();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -34,6 +36,9 @@ class Window {
   // A window (not fullscreen) takes this size in points.
   void setSize(int width, int height);
   void setVsync(bool on);
+  // In a browser: the canvas takes the page's size at the screen's pixel ratio (capped), through
+  // rotations and resizes. Nothing elsewhere.
+  void followPage();
   void swap();
   SDL_Window* sdlWindow() const { return window_; }
   unsigned int id() const;

@@ -10,7 +10,17 @@
 //   Wait ready = Wait::until([name] { return loaded(name); });
 //   co_await std::move(ready);
 // never inline in the co_await.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's C++ library has coroutines only under their earlier, experimental names.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>

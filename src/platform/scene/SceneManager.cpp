@@ -13,6 +13,16 @@
 namespace ws {
 
 namespace {
+// A worker thread parses a scene loaded in the background; a browser page has no threads, so
+// there the parse runs when the load first asks whether it is done.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kParsing = std::launch::deferred;
+#else
+constexpr std::launch kParsing = std::launch::async;
+#endif
+}  // namespace
+
+namespace {
 constexpr float kHeldProgress = 0.9f;
 constexpr float kDeterministicStep = 0.3f;  // fixed-step mode: 0.3, 0.6, 0.9 on three frames
 }  // namespace
@@ -74,7 +84,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(const std::string& name)
   auto op = std::make_shared<AsyncLoad>();
   op->name_ = name;
   op->file_ = fileOf(name);
-  op->parsing_ = std::async(std::launch::async, [file = op->file_] { return Files::readJson(file); });
+  op->parsing_ = std::async(kParsing, [file = op->file_] { return Files::readJson(file); });
   pending_.push_back(op);
   return op;
 }
@@ -120,7 +130,7 @@ void SceneManager::endOfFrame() {
         op->doc_ = op->parsing_.get();  // waits for the worker: same frame in every run
         op->parsed_ = true;
       }
-    } else if (op->parsing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    } else if (op->parsing_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
       op->doc_ = op->parsing_.get();
       op->parsed_ = true;
       op->progress_ = kHeldProgress;
