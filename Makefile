@@ -49,6 +49,8 @@ bench: deps
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@cmake --build --preset release -j $(JOBS) --target wildscope
 	@python3 bench/report.py $(BUILD_DIR)/bin bench/REPORT.md $(BENCH_RUNS)
+	@$(MAKE) --no-print-directory web
+	@BENCH_RUNS=$(BENCH_RUNS) node bench/web.js build-web/site $(BUILD_DIR)/bin/wildscope bench/WEB-REPORT.md
 
 # A failing test gets one more run: under a heavy load LeakSanitizer itself has crashed once at
 # exit; a real fault fails both runs (and `make test` runs everything once, without retries).

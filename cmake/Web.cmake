@@ -61,6 +61,8 @@ ws_web_import(PkgConfig::SNDFILE INCLUDE ${CMAKE_SOURCE_DIR}/src/platform/audio/
 
 # JavaScript-emulated exceptions: the game's content errors are exceptions.
 add_compile_options(-fexceptions)
+# Its C++ library has coroutines under their experimental names only (see Routine.h).
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 add_link_options(-fexceptions)
 
 # The page: the executable as script and wasm, its content as one preloaded data file, the page

@@ -27,20 +27,31 @@ void TouchMove::CancelPress() {
   Setm_PreviousTouchPos();
 }
 
-void TouchMove::onPointerDown(PointerEventData&) {
+// One finger aims and fires: while it is down, another finger's press, drag and lift do nothing.
+bool TouchMove::othersFinger(const PointerEventData& e) const { return finger_ >= 0 && e.pointerId != finger_; }
+
+void TouchMove::onPointerDown(PointerEventData& e) {
+  if (othersFinger(e)) return;
+  finger_ = e.pointerId;
   IsPress = true;
   IsPressUp = false;
   cancelled_ = false;
 }
 
-void TouchMove::onPointerUp(PointerEventData&) {
+void TouchMove::onPointerUp(PointerEventData& e) {
+  if (othersFinger(e)) return;
+  finger_ = -1;
   IsPress = false;
   IsPressUp = !cancelled_;
   cancelled_ = false;
 }
 
-void TouchMove::onDrag(PointerEventData& e) { m_PreviousTouchPos = e.delta * speed; }
+void TouchMove::onDrag(PointerEventData& e) {
+  if (!othersFinger(e)) m_PreviousTouchPos = e.delta * speed;
+}
 
-void TouchMove::onEndDrag(PointerEventData&) { Setm_PreviousTouchPos(); }
+void TouchMove::onEndDrag(PointerEventData& e) {
+  if (!othersFinger(e)) Setm_PreviousTouchPos();
+}
 
 }  // namespace ws

@@ -3,7 +3,8 @@
 // fires (IsPressUp, pending until a weapon takes it or the next press clears it), dragging
 // stores the drag step for the look. On a desktop the right mouse button or Escape, while the
 // finger (the left button) is down, lowers the scope without a shot: that press's release then
-// does nothing. Reached through TouchMove::_instance.
+// does nothing. A second finger on the surface while the first is down is ignored. Reached
+// through TouchMove::_instance.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -52,7 +53,10 @@ class TouchMove : public Component,
   void onDestroy() override;
 
  private:
+  bool othersFinger(const PointerEventData& e) const;
+
   bool cancelled_ = false;  // the press now down was called off: its release fires nothing
+  int finger_ = -1;         // the pointer whose press is down, or -1
 };
 
 }  // namespace ws

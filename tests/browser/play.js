@@ -12,6 +12,7 @@ const os = require('os');
 const path = require('path');
 const { canvasPoint } = require('./CanvasPoint');
 const { GameLog } = require('./GameLog');
+const { decodePng, darkShare } = require('./Picture');
 const { Touch } = require('./Touch');
 
 const SKIP = 77;
@@ -84,6 +85,24 @@ class BrowserPlay {
     const file = path.join(shots, `${++this.pictures}-${name}.png`);
     await this.page.screenshot({ path: file, type: 'png' });
     console.log('picture: ' + file);
+    return decodePng(fs.readFileSync(file));
+  }
+
+  // The first shot's press, as the touch rules have it: the press raises the scope, a second
+  // finger that comes and goes changes nothing (no shot at its lift), the first finger's lift fires
+  // and the scope comes down.
+  async firstShotByTheRules(held) {
+    const scoped = darkShare(await this.picture('scoped'));
+    if (scoped < 0.3) throw new Error(`the press did not raise the scope (${(scoped * 100).toFixed(0)} % of the screen dark)`);
+    await this.touch.secondFinger(held, this.viewport.width * 0.8, this.viewport.height * 0.3);
+    await pause(1);
+    const still = darkShare(await this.picture('second-finger-lifted'));
+    if (still < 0.3) throw new Error(`a second finger's lift lowered the scope (${(still * 100).toFixed(0)} % dark)`);
+  }
+
+  async scopeIsDown() {
+    await pause(1.5);
+    return darkShare(await this.picture('after-the-first-shot')) < 0.3;
   }
 
   async open(url) {
@@ -103,6 +122,9 @@ class BrowserPlay {
     await this.picture('start');
     await this.touch.tap(this.viewport.width / 2, this.viewport.height / 2);
     await this.log.expect('scene HomeScene loaded', 60, 'the tap on the start screen did nothing');
+    await pause(1);
+    const sound = await this.page.evaluate(() => audioContexts.map((c) => c.state));
+    if (!sound.includes('running')) throw new Error(`no sound after the first tap (audio contexts: ${sound})`);
   }
 
   async startTheLevel() {
@@ -125,7 +147,8 @@ class BrowserPlay {
     const { width, height } = this.viewport;
     for (let shot = 0; shot < 24 && !(await this.log.waitFor('result panel:', 0.1)); ++shot) {
       const x = width / 2, y = height / 2;
-      await this.touch.drag(x, y, x + (shot % 2 ? -60 : 60), y + 10, 12, shot === 0 ? () => this.picture('scoped') : null);
+      await this.touch.drag(x, y, x + (shot % 2 ? -60 : 60), y + 10, 12, shot === 0 ? (held) => this.firstShotByTheRules(held) : null);
+      if (shot === 0 && !(await this.scopeIsDown())) throw new Error('lifting the finger did not fire: the scope stayed up');
       if (await this.log.waitFor('result panel:', 5)) break;
       const decline = this.at(kDeclineBullets);
       await this.touch.tap(decline.x, decline.y);  // an empty rifle offers bullets for an advertisement once
@@ -183,9 +206,11 @@ async function main() {
   const { browser, profile } = await launchBrowser();
   let { server, url } = await startServer();
   const started = Date.now();
+  let page = null;
+  let log = { lines: [] };
   try {
-    const page = await browser.newPage();
-    const log = new GameLog(page);
+    page = await browser.newPage();
+    log = new GameLog(page);
     const play = new BrowserPlay(page, log);
     await play.open(url);
     await play.throughTheStartScreen();
@@ -223,6 +248,7 @@ async function main() {
     console.error('FAILED: ' + e.message);
     process.exitCode = 1;
   } finally {
+    fs.writeFileSync(path.join(shots, 'console.log'), log.lines.join('\n') + '\n');
     if (server) server.kill();
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });

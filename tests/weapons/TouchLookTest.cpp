@@ -4,6 +4,10 @@
 
 #include "WeaponWorld.h"
 #include "core/PlayerSettings.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputSystem.h"
+
+#include <string>
 
 namespace ws::test {
 namespace {
@@ -42,6 +46,36 @@ TEST_F(TouchLook, PressAndReleaseRaiseTheFlagsAndAPressClearsAPendingRelease) {
     EXPECT_EQ(touch()->IsPressUp, s.isPressUp) << s.what;
   }
   EXPECT_EQ(objectsNamed("Bullet"), 0);
+}
+
+// A phone's screen: the finger that pressed aims and fires; a second one, down and up and
+// dragged while the first holds, changes nothing.
+TEST_F(TouchLook, ASecondFingerNeitherTurnsNorFiresWhileTheFirstHolds) {
+  loadRig(1000, false);
+  gm->Player_Canvas->setActive(true);
+  frames(1);
+  InputSystem& input = engine->system<InputSystem>();
+  const Vec2 first = centre(), second = centre() + Vec2(300, 100);
+  struct Step {
+    const char* what;
+    InputEvent event;
+    bool isPress, isPressUp;
+  };
+  const Step steps[] = {
+      {"first finger down", InputEvent::touchDown(0, first), true, false},
+      {"second finger down", InputEvent::touchDown(1, second), true, false},
+      {"second finger drags", InputEvent::touchMove(1, second + Vec2(-200, 0)), true, false},
+      {"second finger up", InputEvent::touchUp(1, second + Vec2(-200, 0)), true, false},
+      {"first finger up", InputEvent::touchUp(0, first), false, true},
+  };
+  for (const Step& s : steps) {
+    input.submit(s.event);
+    frames(3);
+    EXPECT_EQ(touch()->IsPress, s.isPress) << s.what;
+    EXPECT_EQ(touch()->IsPressUp, s.isPressUp) << s.what;
+    if (std::string(s.what) == "second finger drags")
+      EXPECT_EQ(touch()->m_PreviousTouchPos, Vec2(0)) << "the second finger's drag turned the view";
+  }
 }
 
 TEST_F(TouchLook, TheDragStepIsKeptScaledUntilTheDragEnds) {

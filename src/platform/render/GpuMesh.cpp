@@ -24,13 +24,13 @@ using VertexKey = std::array<float, 10>;
 
 struct KeyHash {
   size_t operator()(const VertexKey& k) const {
-    size_t h = 1469598103934665603ull;
+    uint64_t h = 1469598103934665603ull;  // 64 bits on every platform, folded to size_t at the end
     for (float f : k) {
       uint32_t bits;
       std::memcpy(&bits, &f, sizeof bits);
       h = (h ^ bits) * 1099511628211ull;
     }
-    return h;
+    return static_cast<size_t>(h);
   }
 };
 

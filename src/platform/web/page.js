@@ -80,12 +80,17 @@ function mountStorage() {
   });
 }
 
-// ?log=debug (or info, warn...) shows more of the game's log in the console.
+// ?log=debug (or info, warn...) shows more of the game's log in the console. ?demo plays the
+// bot's demo hunt on level 1 without pictures, on a profile of its own in memory (a benchmark
+// of the game's step): the page shows nothing while it runs.
 function commandLine() {
-  const line = ['--data-dir', persistRoot + '/data'];
-  const level = new URLSearchParams(location.search).get('log');
-  if (level && /^[a-z]+$/.test(level)) line.push('--log-level', level);
-  return line.concat(['play']);
+  const query = new URLSearchParams(location.search);
+  const level = query.get('log');
+  const logging = level && /^[a-z]+$/.test(level) ? ['--log-level', level] : [];
+  if (query.has('demo')) {
+    return ['--headless', '--fixed-dt', '0.0166667', '--seed', '7', '--data-dir', '/tmp/demo', '--log-level', 'info', 'play', '--autoplay'];
+  }
+  return ['--data-dir', persistRoot + '/data', ...logging, 'play'];
 }
 
 var Module = {
