@@ -12,12 +12,21 @@
 #include "core/GameTables.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/scene/Engine.h"
 
 namespace ws::fuzz {
+
+// The engine the game's tables live in, for the whole fuzzing run (libFuzzer calls every input on
+// the thread that set it up).
+inline Engine& fuzzEngine() {
+  static Engine* const engine = new Engine();
+  return *engine;
+}
 
 // Quiet logs and the shipped tables, so that levels and weapons are judged as in the game.
 inline void useShippedTables() {
   Log::init("off");
+  (void)fuzzEngine();
   GameTables::Use(std::make_shared<GameDB>(GameDB::fromFile(Paths::assetsDir() / "Resources" / "AssetsBundle" / "Data.json")));
 }
 

@@ -1,7 +1,9 @@
 #include "platform/ui/FontTables.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace ws {
 
@@ -43,9 +45,53 @@ std::string cmapProblem(std::string_view b, const Table& cmap) {
     if (!fits(b, at, length)) return "a cmap subtable ends past the end of the file";
     if (format == 4 && (length < 14 || 16 + 8ull * (u16(b, at + 6) / 2) > length))
       return "a cmap subtable of format 4 is shorter than its segments";
+    // The parser stops the game on a format it does not know in the subtable it picks.
+    const uint32_t platform = u16(b, cmap.offset + 4 + 8 * i), encoding = u16(b, cmap.offset + 4 + 8 * i + 2);
+    const bool picked = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
+    if (picked && format != 0 && format != 4 && format != 6 && format != 12 && format != 13)
+      return "its character map is of format " + std::to_string(format) + ", which the game cannot read";
   }
   return "";
 }
+
+// A composite glyph's parts: each placed by offsets (the parser stops the game on point
+// matching), each another glyph of the font, read within the glyph's own bytes, nested a few deep
+// at most (a glyph made of itself would never end).
+class Composites {
+ public:
+  Composites(std::string_view b, std::vector<uint64_t> places, uint64_t glyf) : b_(b), places_(std::move(places)), glyf_(glyf) {}
+  std::string problem() {
+    depth_.assign(places_.size() - 1, -1);
+    for (size_t g = 0; g + 1 < places_.size(); ++g)
+      if (std::string said = visit(g, 0); !said.empty()) return said;
+    return "";
+  }
+
+ private:
+  std::string visit(size_t g, int level) {
+    if (level > kMostNesting) return "glyph " + std::to_string(g) + " is made of glyphs nested too deep (or of itself)";
+    if (depth_[g] >= 0) return "";
+    const uint64_t from = glyf_ + places_[g], to = glyf_ + places_[g + 1];
+    if (to < from + 10 || static_cast<int16_t>(u16(b_, from)) >= 0) return depth_[g] = 0, "";
+    for (uint64_t at = from + 10;;) {
+      if (at + 4 > to) return "glyph " + std::to_string(g) + " ends inside one of its parts";
+      const uint32_t flags = u16(b_, at), part = u16(b_, at + 2);
+      if (!(flags & 2)) return "glyph " + std::to_string(g) + " places a part by point matching";
+      if (part + 1 >= places_.size()) return "glyph " + std::to_string(g) + " is made of a glyph the font does not have";
+      if (std::string said = visit(part, level + 1); !said.empty()) return said;
+      at += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
+      if (!(flags & 0x20)) break;
+    }
+    depth_[g] = level;
+    return "";
+  }
+
+  static constexpr int kMostNesting = 8;
+  std::string_view b_;
+  std::vector<uint64_t> places_;
+  uint64_t glyf_;
+  std::vector<int> depth_;
+};
 
 // Each glyph's place in glyf, as loca gives it, lies inside glyf.
 std::string locaProblem(std::string_view b, const Table& head, const Table& loca, const Table& glyf,
@@ -54,12 +100,14 @@ std::string locaProblem(std::string_view b, const Table& head, const Table& loca
   const bool longOffsets = u16(b, head.offset + 50) != 0;
   const uint64_t entry = longOffsets ? 4 : 2;
   if ((glyphs + 1ull) * entry > loca.length) return "table loca is shorter than its glyphs";
+  std::vector<uint64_t> places;
   for (uint32_t g = 0; g <= glyphs; ++g) {
     const uint64_t at = loca.offset + g * entry;
     const uint64_t place = longOffsets ? u32(b, at) : 2ull * u16(b, at);
     if (place > glyf.length) return "table loca points past the end of glyf";
+    places.push_back(g > 0 ? std::max(place, places.back()) : place);
   }
-  return "";
+  return Composites(b, std::move(places), glyf.offset).problem();
 }
 
 }  // namespace

@@ -115,6 +115,28 @@ TEST_F(Fonts, MissingFontNamesTheFileAndTheSetting) {
   }
 }
 
+// The shipped font with its first composite glyph's first part placed by point matching, which
+// the font parser cannot draw (it stops the game on it).
+std::string withPointMatching(std::string font) {
+  auto u16 = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(font[at]) << 8 | static_cast<unsigned char>(font[at + 1])); };
+  auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
+  auto table = [&](const char* tag) {
+    for (uint32_t i = 0; i < u16(4); ++i)
+      if (font.compare(12 + 16 * i, 4, tag) == 0) return static_cast<size_t>(u32(12 + 16 * i + 8));
+    return size_t{0};
+  };
+  const size_t glyf = table("glyf"), loca = table("loca");
+  const bool longOffsets = u16(table("head") + 50) != 0;
+  for (uint32_t g = 0; g < u16(table("maxp") + 4); ++g) {
+    const size_t place = glyf + (longOffsets ? u32(loca + 4 * g) : 2 * u16(loca + 2 * g));
+    if (u16(place) != 0xFFFF) continue;
+    font[place + 11] = static_cast<char>(font[place + 11] & ~2);  // the first part's flags, low byte
+    return font;
+  }
+  ADD_FAILURE() << "the shipped font has no composite glyph";
+  return font;
+}
+
 // A font named in the settings that is damaged or is not a file is refused with a message naming
 // it and the setting; the font parser never sees it.
 TEST_F(Fonts, ADamagedFontOrOneThatIsNotAFileIsRefused) {
@@ -130,6 +152,7 @@ TEST_F(Fonts, ADamagedFontOrOneThatIsNotAFileIsRefused) {
     return [text](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << text; };
   };
   const Case cases[] = {
+      {"part_placed_by_point_matching", put(withPointMatching(font)), "places a part by point matching"},
       {"cut_in_its_tables", put(font.substr(0, 20000)), "ends past the end of the file"},
       {"cut_in_its_directory", put(font.substr(0, 40)), "table directory ends past the end"},
       {"too_short", put("OTTO"), "too short for a font"},
