@@ -31,6 +31,8 @@ LevelStats LevelStats::of(const std::string& skill, int level, const std::vector
   for (double* v : {&s.animals, &s.target, &s.winRate, &s.scorePerTarget, &s.gold, &s.huntSeconds, &s.outOfAmmoRate})
     *v /= n;
   for (double& share : s.starShares) share /= n;
+  s.shots = static_cast<int>(shots);
+  s.kills = static_cast<int>(kills);
   s.shotsPerKill = kills > 0 ? shots / kills : 0;
   s.hitsPerKill = kills > 0 ? hits / kills : 0;
   return s;
@@ -47,18 +49,24 @@ std::string LevelStats::csvRow() const {
                      starShares[2], starShares[3], gold, shotsPerKill, hitsPerKill, huntSeconds, outOfAmmoRate, stuck);
 }
 
+std::string LevelStats::shotsText() const {
+  if (shots == 0) return "never fired";
+  if (kills == 0) return "no kill";
+  return fmt::format("{:.2f}", shotsPerKill);
+}
+
 std::string LevelStats::tableHeader() {
-  return fmt::format("{:>5} {:>7} {:>6} {:>5} {:>6} {:>4} {:>4} {:>4} {:>4} {:>7} {:>6} {:>6} {:>7} {:>5}", "level",
-                     "animals", "target", "win", "score", "0*", "1*", "2*", "3*", "gold", "shots", "hits",
+  return fmt::format("{:>5} {:>7} {:>6} {:>5} {:>6} {:>4} {:>4} {:>4} {:>4} {:>7} {:>11} {:>6} {:>7} {:>5}", "level",
+                     "animals", "target", "win", "score", "0*", "1*", "2*", "3*", "gold+2x", "shots/kill", "hits",
                      "seconds", "ammo");
 }
 
 std::string LevelStats::tableRow() const {
   auto pct = [](double v) { return fmt::format("{:.0f}%", v * 100); };
-  std::string row = fmt::format("{:>5} {:>7.1f} {:>6.0f} {:>5} {:>6.2f} {:>4} {:>4} {:>4} {:>4} {:>7.1f} {:>6.2f} {:>6.2f} {:>7.1f} {:>5}",
+  std::string row = fmt::format("{:>5} {:>7.1f} {:>6.0f} {:>5} {:>6.2f} {:>4} {:>4} {:>4} {:>4} {:>7.1f} {:>11} {:>6} {:>7.1f} {:>5}",
                                 level, animals, target, pct(winRate), scorePerTarget, pct(starShares[0]),
-                                pct(starShares[1]), pct(starShares[2]), pct(starShares[3]), gold, shotsPerKill,
-                                hitsPerKill, huntSeconds, pct(outOfAmmoRate));
+                                pct(starShares[1]), pct(starShares[2]), pct(starShares[3]), gold, shotsText(),
+                                kills > 0 ? fmt::format("{:.2f}", hitsPerKill) : "-", huntSeconds, pct(outOfAmmoRate));
   if (stuck > 0) row += fmt::format("  ({} stuck)", stuck);
   return row;
 }

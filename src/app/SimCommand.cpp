@@ -166,7 +166,9 @@ int SimCommand::run() {
     if (r.skill != skillShown) {
       if (!skillShown.empty()) std::cout << "\n";
       skillShown = r.skill;
-      std::cout << "Skill " << r.skill << ", " << r.hunts << " hunts a level:\n" << LevelStats::tableHeader() << "\n";
+      std::cout << "Skill " << r.skill << ", " << r.hunts
+                << " hunts a level (gold+2x: gold won, the doubling offer included where it was taken):\n"
+                << LevelStats::tableHeader() << "\n";
     }
     std::cout << r.tableRow() << "\n";
   }

@@ -84,6 +84,10 @@ TEST(SimReportTest, TheFiguresOfALevelAreSummedOverItsHunts) {
   EXPECT_DOUBLE_EQ(s.shotsPerKill, 24.0 / 6);
   EXPECT_DOUBLE_EQ(s.outOfAmmoRate, 1.0 / 3);
   EXPECT_EQ(s.csvRow(), "novice,7,3,4.00,20.0,0.6667,0.6000,0.3333,0.3333,0.0000,0.3333,133.3,4.000,1.000,30.00,0.3333,0");
+  EXPECT_EQ(s.shotsText(), "4.00");
+  // A level where nothing was fired, or nothing killed, says so instead of "0.00".
+  EXPECT_EQ(LevelStats::of("novice", 7, {hunt(7, 0, 0, 0, 0, true)}).shotsText(), "never fired");
+  EXPECT_EQ(LevelStats::of("novice", 7, {hunt(7, 0, 0, 6, 0, true)}).shotsText(), "no kill");
 }
 
 TEST(SimReportTest, AWinRateCarriesItsNinetyFivePercentInterval) {
