@@ -6,6 +6,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "app/TimeStamp.h"
 #include "app/FrameClock.h"
 #include "app/GameModules.h"
 #include "app/QuitSignal.h"
@@ -35,15 +36,6 @@ constexpr float kStepOfDemo = 1.0f / 60.0f;
 constexpr int kFramesAfterRound = 120;
 // An offscreen replay keeps a picture every this many frames.
 constexpr int kReplayPictureFrames = 300;
-
-std::string timeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
 
 RenderConfig renderConfig(DisplayMode mode, const PlayOptions& play) {
   RenderConfig config;

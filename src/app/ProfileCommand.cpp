@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/TimeStamp.h"
 #include "app/GameModules.h"
 #include "app/ProfileReport.h"
 #include "core/Constant.h"
@@ -27,15 +28,6 @@ std::string whyNoProfileCanBeMade(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(there, ec)) return there.string() + " is not a folder";
   if (::access(there.c_str(), W_OK) != 0) return there.string() + " cannot be written";
   return "";
-}
-
-std::string timeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
 }
 }  // namespace
 

@@ -114,19 +114,27 @@ void AINPC::ApplyStatus() {
   }
 }
 
-void AINPC::Damage(Transform& from, float damage) { Damage(from, damage, std::string()); }
-
 void AINPC::Damage(Transform& from, float damage, const std::string& zone) {
+  Hit hit;
+  hit.from = &from;
+  hit.damage = damage;
+  hit.damageLevel = GameManager::Get()->attributeDamage_Lv();
+  hit.zone = zone;
+  Damage(hit);
+}
+
+void AINPC::Damage(const Hit& hit) {
   if (AudioMgr::_instance) AudioMgr::_instance->PlayHit(transform());
-  target_ = &from.gameObject();
+  if (hit.from) target_ = &hit.from->gameObject();
   if (currHP <= 0) return;
 
-  const HitZoneData* zoneData = zone.empty() || !GameTables::GameDB ? nullptr : GameTables::GameDB->FindHitZone(zone);
+  const HitZoneData* zoneData =
+      hit.zone.empty() || !GameTables::GameDB ? nullptr : GameTables::GameDB->FindHitZone(hit.zone);
+  float damage = hit.damage;
   if (zoneData) damage *= zoneData->Multiplier;
   const bool firstHit = hits_++ == 0;
 
-  const int damageLevel = GameManager::Get()->attributeDamage_Lv();
-  float d = damage + damage * (static_cast<float>((damageLevel - 1) * 2) / 100.0f);
+  float d = damage + damage * (static_cast<float>((hit.damageLevel - 1) * 2) / 100.0f);
   if (isNewKind) d *= 0.5f;
 
   if (HuntHud* hud = HuntHud::Current()) {

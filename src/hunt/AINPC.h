@@ -57,11 +57,12 @@ class AINPC : public Damageable {
   void m_start();
   void LoadInfo();
   void M_Update();
-  // A hit of `damage` points dealt from `target` (the weapon rig or projectile's source).
-  void Damage(Transform& target, float damage);
-  // The same hit striking the hit zone named `zone` (a Realistic shot): the zone's multiplier
-  // comes first, then the usual rules. An empty zone is a hit without one.
-  void Damage(Transform& target, float damage, const std::string& zone) override;
+  // A shot's hit: the zone's multiplier (a Realistic shot) comes first, then the damage upgrade
+  // the shot carries and the usual rules.
+  void Damage(const Hit& hit) override;
+  // A hit of `damage` points dealt from `target` by this engine's player (with their damage
+  // upgrade), striking the hit zone named `zone` when one is named.
+  void Damage(Transform& target, float damage, const std::string& zone = {});
   // The animal fell to its first hit, and that hit struck a vital zone.
   bool CleanVitalKill() const { return cleanVitalKill_; }
   // The feedback text of the zone that killed it ("Heart shot"); empty without a zone.

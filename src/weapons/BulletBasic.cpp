@@ -1,6 +1,5 @@
 #include "weapons/BulletBasic.h"
 
-#include "core/GameManager.h"
 #include "core/Damageable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -22,14 +21,27 @@ void BulletBasic::DamageAnimal(GameObject& hitObject, const std::string& zone) {
     logError("{}: struck {}, tagged as an animal but without an AINPC", gameObject().name(), hitObject.name());
     return;
   }
-  GameManager* gm = GameManager::Get();
-  if (!gm->Gun) {
-    logError("{}: struck {} with no weapon record in the game manager (Gun)", gameObject().name(), hitObject.name());
+  if (!armed_) {
+    logError("{}: struck {} unarmed: no weapon record was equipped when it was fired (Gun)", gameObject().name(),
+             hitObject.name());
     return;
   }
+  Hit hit;
   // Without a firing rig (it was cleared) the shot comes from where the bullet is.
   GameObject* source = weapon.get();
-  animal->Damage(source ? source->transform() : transform(), static_cast<float>(gm->Gun->damage), zone);
+  hit.from = source ? &source->transform() : &transform();
+  hit.damage = damage_;
+  hit.damageLevel = damageLevel_;
+  hit.zone = zone;
+  hit.point = transform().position();
+  hit.direction = transform().forward();
+  animal->Damage(hit);
+}
+
+void BulletBasic::Arm(float damage, int32_t damageLevel) {
+  damage_ = damage;
+  damageLevel_ = damageLevel;
+  armed_ = true;
 }
 
 void BulletBasic::RaisePitch(AudioSource* flightSound, float seconds) {

@@ -278,7 +278,9 @@ BulletBasic* WeaponBasic::SpawnBullet(const GameObject* muzzle) {
     logError("{}: the bullet template {} has no bullet component", gameObject().name(), Templates.bulletTemplate.path);
     return nullptr;
   }
-  bullet->weapon = GameManager::Get()->weapon;
+  GameManager* gm = GameManager::Get();
+  bullet->weapon = gm->weapon;
+  if (gm->Gun) bullet->Arm(static_cast<float>(gm->Gun->damage), gm->attributeDamage_Lv());
   return bullet;
 }
 

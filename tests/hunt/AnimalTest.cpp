@@ -63,6 +63,20 @@ TEST_F(Animal, SpawnSetsLevelHitPointsOnTheAnimalAndItsKind) {
   }
 }
 
+TEST_F(Animal, AShotsHitCarriesItsOwnUpgradeAndSource) {
+  AINPC* a = hunt();
+  GameManager::Get()->attributeDamage_Lv(1);  // the profile's now: the shot was fired at 6
+  a->currHP = 1000;
+  a->_nPC->HP = 1000;
+  Hit hit;
+  hit.from = &rig();
+  hit.damage = 100;
+  hit.damageLevel = 6;
+  a->Damage(hit);
+  EXPECT_FLOAT_EQ(a->currHP, 1000 - 110);
+  EXPECT_EQ(a->target(), WaveManager::Current()->Gun());
+}
+
 TEST_F(Animal, AHitEqualToTheHitPointsKillsAndBooksTheKill) {
   AINPC* a = hunt();
   WaveManager* waves = WaveManager::Current();

@@ -32,6 +32,18 @@ class Projectiles : public WeaponWorld {
   }
 };
 
+TEST_F(Projectiles, AShotDealsTheDamageItWasFiredWithWhateverIsEquippedLater) {
+  AINPC* deer = animalAt(Vec3(0, 1, 10));
+  frames(1);
+  const float fired = static_cast<float>(gm->Gun->damage);
+  GameObject* b = launch("Weapons/Bullet", Vec3(0, 1, 0), Vec3(0, 0, 1), 100);
+  b->getComponent<BulletBasic>()->weapon = gm->weapon;
+  gm->Gun = GameTables::guns.back();  // another weapon equipped while the shot flies
+  ASSERT_NE(static_cast<float>(gm->Gun->damage), fired);
+  framesUntil([&] { return deer->currHP < 1000; }, 60);
+  EXPECT_FLOAT_EQ(deer->currHP, 1000 - fired);
+}
+
 TEST_F(Projectiles, ABulletStrikingAnAnimalDamagesItOnceAndIsGoneWhateverItsImpactSetting) {
   for (bool destroyOnImpact : {true, false}) {
     SCOPED_TRACE(destroyOnImpact ? "destroy on impact" : "destroy later");

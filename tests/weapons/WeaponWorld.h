@@ -35,6 +35,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "weapons/BulletBasic.h"
 #include "weapons/FpsController.h"
 #include "weapons/Inspect.h"
 #include "weapons/TouchMove.h"
@@ -166,6 +167,9 @@ class WeaponWorld : public GameWorld {
   GameObject* launch(const std::string& path, Vec3 from, Vec3 direction, float speed) {
     GameObject* go = engine->instantiate(*engine->resources().loadTemplate(path), from, math::lookRotation(direction));
     if (Rigidbody* body = go->getComponent<Rigidbody>()) body->setVelocity(glm::normalize(direction) * speed);
+    // Loaded as the weapon loads what it fires.
+    if (auto* shot = go->getComponent<BulletBasic>(); shot && gm->Gun)
+      shot->Arm(static_cast<float>(gm->Gun->damage), gm->attributeDamage_Lv());
     return go;
   }
   GameObject* rootNamed(const std::string& name) const {

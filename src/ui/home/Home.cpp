@@ -1,5 +1,6 @@
 #include "ui/home/Home.h"
 
+#include "core/UiHelpers.h"
 #include "core/HuntMode.h"
 #include "core/LevelSceneRule.h"
 #include "hunt/GroundSky.h"
@@ -57,20 +58,8 @@ bool owns(int weaponId) {
   return std::find(list.begin(), list.end(), weaponId) != list.end();
 }
 
-void show(const Ref<GameObject>& go, bool on) {
-  if (GameObject* g = go.get()) g->setActive(on);
-}
-
-void setText(const Ref<Text>& text, const std::string& value) {
-  if (Text* t = text.get()) t->text = value;
-}
-
 // A float written the way the game shows numbers: no trailing zeros ("14", "35.7").
 std::string floatText(float v) { return fmt::format("{}", v); }
-
-void onClick(const Ref<GameObject>& control, UIEventListener::UIEventProxy handler) {
-  if (GameObject* go = control.get()) UIEventListener::Get(go)->OnClick += handler;
-}
 
 void sendAnalytics(const std::string& id, const std::vector<std::pair<std::string, std::string>>& params) {
   if (AttributionTracker::_instance) AttributionTracker::_instance->SenEvent(id, params);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/UiHelpers.h"
 #include "core/GameTables.h"
 #include "core/SaveManager.h"
 #include "platform/scene/GameObject.h"
@@ -9,12 +10,6 @@
 #include "platform/ui/Text.h"
 
 namespace ws {
-
-namespace {
-void show(const Ref<GameObject>& go, bool on) {
-  if (GameObject* g = go.get()) g->setActive(on);
-}
-}  // namespace
 
 void ListItem::SetItemData(const ws::Level& itemData, int itemIndex) {
   const int profileLevel = SaveManager::Get()->PlayerInfo.Level;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/UiHelpers.h"
 #include "audio/AudioMgr.h"
 #include "core/GameManager.h"
 #include "platform/render/RenderSystem.h"
@@ -24,15 +25,6 @@ std::string times(float v) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f\u00d7", v);
   return text;
-}
-
-void setText(const Ref<Text>& t, const std::string& s) {
-  if (Text* text = t.get()) text->text = s;
-}
-
-void onClick(const Ref<GameObject>& go, std::function<void()> fn) {
-  if (GameObject* o = go.get())
-    if (Button* b = o->getComponent<Button>()) b->onClick.addListener(std::move(fn));
 }
 
 std::string modeLabel(const std::string& mode) { return mode == "realistic" ? "Realistic" : "Classic"; }
@@ -83,13 +75,13 @@ void SettingsPanel::Listen() {
   bind(invertToggle, &PlayerSettings::invertLook);
   bind(fullscreenToggle, &PlayerSettings::fullscreen);
   bind(frameRateToggle, &PlayerSettings::showFrameRate);
-  onClick(windowSizeButton, [self] {
+  onButtonClick(windowSizeButton, [self] {
     if (self) self->NextWindowSize();
   });
-  onClick(huntModeButton, [self] {
+  onButtonClick(huntModeButton, [self] {
     if (self) self->NextHuntMode();
   });
-  onClick(closeButton, [self] {
+  onButtonClick(closeButton, [self] {
     if (self) self->Close();
   });
 }

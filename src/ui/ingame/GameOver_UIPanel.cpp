@@ -20,18 +20,11 @@
 #include "platform/ui/UiEventSystem.h"
 #include "ui/home/Home.h"
 #include "core/UIEventListener.h"
+#include "core/UiHelpers.h"
 
 namespace ws {
 
 namespace {
-
-void show(const Ref<GameObject>& go, bool shown) {
-  if (GameObject* g = go.get()) g->setActive(shown);
-}
-
-void setText(const Ref<Text>& text, const std::string& value) {
-  if (Text* t = text.get()) t->text = value;
-}
 
 GameObject* at(const std::vector<Ref<GameObject>>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;

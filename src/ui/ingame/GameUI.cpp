@@ -23,6 +23,7 @@
 #include "platform/ui/UiTweens.h"
 #include "services/AdMgr.h"
 #include "core/UIEventListener.h"
+#include "core/UiHelpers.h"
 #include "ui/ingame/PauseMenu.h"
 #include "weapons/WeaponBasic.h"
 
@@ -31,18 +32,6 @@ namespace ws {
 EngineSlot<GameUI> GameUI::_instance;
 
 namespace {
-
-void show(const Ref<GameObject>& go, bool shown) {
-  if (GameObject* g = go.get()) g->setActive(shown);
-}
-
-void setText(const Ref<Text>& text, const std::string& value) {
-  if (Text* t = text.get()) t->text = value;
-}
-
-void onClick(const Ref<GameObject>& go, const UIEventListener::UIEventProxy& handler) {
-  if (GameObject* g = go.get()) UIEventListener::Get(g)->OnClick += handler;
-}
 
 WeaponBasic* currentWeapon() { return GameManager::Get()->WeaponBasic.get(); }
 

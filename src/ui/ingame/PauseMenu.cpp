@@ -1,5 +1,6 @@
 #include "ui/ingame/PauseMenu.h"
 
+#include "core/UiHelpers.h"
 #include "core/GameManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
@@ -9,19 +10,6 @@
 #include "weapons/TouchMove.h"
 
 namespace ws {
-
-namespace {
-
-void onClick(const Ref<GameObject>& go, std::function<void()> fn) {
-  if (GameObject* o = go.get())
-    if (Button* b = o->getComponent<Button>()) b->onClick.addListener(std::move(fn));
-}
-
-void show(const Ref<GameObject>& go, bool on) {
-  if (GameObject* o = go.get()) o->setActive(on);
-}
-
-}  // namespace
 
 void PauseMenu::awake() {
   show(menu, false);
@@ -33,10 +21,10 @@ void PauseMenu::awake() {
       ((*self.get()).*what)();
     };
   };
-  onClick(pauseButton, act(&PauseMenu::Pause));
-  onClick(resumeButton, act(&PauseMenu::Resume));
-  onClick(restartButton, act(&PauseMenu::Restart));
-  onClick(homeButton, act(&PauseMenu::LeaveHunt));
+  onButtonClick(pauseButton, act(&PauseMenu::Pause));
+  onButtonClick(resumeButton, act(&PauseMenu::Resume));
+  onButtonClick(restartButton, act(&PauseMenu::Restart));
+  onButtonClick(homeButton, act(&PauseMenu::LeaveHunt));
 }
 
 bool PauseMenu::HuntRunning() const {
