@@ -296,72 +296,80 @@ void DemoHunter::AtHome() {
 
 void DemoHunter::Hunting() {
   GameManager* gm = GameManager::Get();
-  ScriptedInput& input = engine_.system<InputSystem>().scripted();
   tally_.look();
   round_.animals = tally_.animals();
   round_.hits = tally_.hits();
   round_.kills = tally_.kills();
-  if (auto* panel = engine_.findObjectOfType<GameOver_UIPanel>()) {
-    (void)panel;
-    if (pressing_ && input.idle()) input.release();
-    if (holdingBreath_ && input.idle()) input.keyUp(Key::LeftShift);
-    holdingBreath_ = false;
-    pressing_ = false;
-    round_.huntSeconds = engine_.time().time() - huntClockStart_;
-    // The level also ends by itself on the last bullet when no more are offered.
-    if (WeaponBasic* weapon = gm->WeaponBasic.get(); weapon && weapon->currentAmmo <= 0 && gm->score < gm->LevelmaxScore)
-      round_.outOfAmmo = true;
-    Enter(Stage::Result);
-    ReactLater();
-    return;
-  }
+  if (HuntEnded(*gm)) return;
   if (gm->IsGameOver) return;  // the result panel is on its way
-  if (!input.idle()) return;
+  if (!engine_.system<InputSystem>().scripted().idle()) return;
   if (engine_.time().unscaledTime() - huntStart_ < kReadyTime) return;
-
-  // A bullet-camera shot is flying: watch it.
-  if (gm->isShotMove || engine_.time().timeScale() == 0) {
-    sawShot_ = true;
-    ++shotFrames_;
-    // A Realistic strike on a zone is pictured in its slow approach, the zone outlined; any
-    // other shot just after it leaves.
-    WeaponBasic* weapon = gm->WeaponBasic.get();
-    HitZone* zone = weapon ? weapon->strikeZone() : nullptr;
-    Camera* follow = weapon ? weapon->strikeCamera() : nullptr;
-    if (zone && follow) {
-      if (glm::distance(follow->transform().position(), zone->centre()) < kApproachPictureMetres) Moment("bullet", tookBullet_);
-    } else if (shotFrames_ == 20) {
-      Moment("bullet", tookBullet_);
-    }
-    return;
-  }
+  if (WatchingShot(*gm)) return;
   shotFrames_ = 0;
+  if (AnsweringHud()) return;
+  askedForBullets_ = false;
+  TakeAim(*gm);
+}
 
+bool DemoHunter::HuntEnded(GameManager& gm) {
+  if (!engine_.findObjectOfType<GameOver_UIPanel>()) return false;
+  ScriptedInput& input = engine_.system<InputSystem>().scripted();
+  if (pressing_ && input.idle()) input.release();
+  if (holdingBreath_ && input.idle()) input.keyUp(Key::LeftShift);
+  holdingBreath_ = false;
+  pressing_ = false;
+  round_.huntSeconds = engine_.time().time() - huntClockStart_;
+  // The level also ends by itself on the last bullet when no more are offered.
+  if (WeaponBasic* weapon = gm.WeaponBasic.get(); weapon && weapon->currentAmmo <= 0 && gm.score < gm.LevelmaxScore)
+    round_.outOfAmmo = true;
+  Enter(Stage::Result);
+  ReactLater();
+  return true;
+}
+
+bool DemoHunter::WatchingShot(GameManager& gm) {
+  if (!gm.isShotMove && engine_.time().timeScale() != 0) return false;
+  sawShot_ = true;
+  ++shotFrames_;
+  // A Realistic strike on a zone is pictured in its slow approach, the zone outlined; any
+  // other shot just after it leaves.
+  WeaponBasic* weapon = gm.WeaponBasic.get();
+  HitZone* zone = weapon ? weapon->strikeZone() : nullptr;
+  Camera* follow = weapon ? weapon->strikeCamera() : nullptr;
+  if (zone && follow) {
+    if (glm::distance(follow->transform().position(), zone->centre()) < kApproachPictureMetres) Moment("bullet", tookBullet_);
+  } else if (shotFrames_ == 20) {
+    Moment("bullet", tookBullet_);
+  }
+  return true;
+}
+
+bool DemoHunter::AnsweringHud() {
   GameUI* hud = GameUI::_instance;
   if (hud && shown(hud->_NpcMoneyTip.get()) && ++tipFrames_ == 24) Moment("kill", tookKill_);
   // The one-time help over the hunt: read, then put away.
   if (!pressing_ && hud && shown(hud->_SkillTipPanel.get()) && hud->_SkillTipPanel_Close) {
     Tap(*hud->_SkillTipPanel_Close);
-    return;
+    return true;
   }
   // An advertisement plays: it ends by itself.
-  if (auto* ad = engine_.findObjectOfType<AdsPage>(); ad && !ad->ended()) return;
+  if (auto* ad = engine_.findObjectOfType<AdsPage>(); ad && !ad->ended()) return true;
   // Out of bullets, with a full load offered for an advertisement: watch it once; offered again
   // (or with no advertisement to show) decline, and the level ends.
-  if (hud && shown(hud->_adAddBulletPanel.get())) {
-    if (!Reacted()) return;
-    bool take = skill_ ? bulletOffersTaken_ < kMostBulletOffersTaken && !askedForBullets_ && Takes() : !askedForBullets_;
-    const char* answer = take ? "GetAd" : "NO";
-    if (take) ++bulletOffersTaken_;
-    if (!take) round_.outOfAmmo = true;
-    askedForBullets_ = true;
-    ReactLater();
-    if (Transform* button = hud->_adAddBulletPanel->transform().find(answer)) Tap(button->gameObject());
-    return;
-  }
-  askedForBullets_ = false;
+  if (!hud || !shown(hud->_adAddBulletPanel.get())) return false;
+  if (!Reacted()) return true;
+  bool take = skill_ ? bulletOffersTaken_ < kMostBulletOffersTaken && !askedForBullets_ && Takes() : !askedForBullets_;
+  const char* answer = take ? "GetAd" : "NO";
+  if (take) ++bulletOffersTaken_;
+  if (!take) round_.outOfAmmo = true;
+  askedForBullets_ = true;
+  ReactLater();
+  if (Transform* button = hud->_adAddBulletPanel->transform().find(answer)) Tap(button->gameObject());
+  return true;
+}
 
-  WeaponBasic* weapon = gm->WeaponBasic.get();
+void DemoHunter::TakeAim(GameManager& gm) {
+  WeaponBasic* weapon = gm.WeaponBasic.get();
   Camera* camera = weapon ? weapon->sightCamera() : nullptr;
   if (!weapon || !camera || !TouchMove::_instance) return;
   AINPC* target = NearestAnimal(*camera);
@@ -370,7 +378,7 @@ void DemoHunter::Hunting() {
   if (!pressing_) {
     if (weapon->isReloading || weapon->currentAmmo <= 0 || !Reacted()) return;
     aimMiss_ = Vec2(AimMiss(), AimMiss());
-    input.press(ScreenCentre());
+    engine_.system<InputSystem>().scripted().press(ScreenCentre());
     pressing_ = true;
     pressedAt_ = engine_.time().unscaledTime();
     settledFrames_ = 0;

@@ -28,6 +28,7 @@ class AINPC;
 class Camera;
 class HitZone;
 class Engine;
+class GameManager;
 class GameObject;
 class Home;
 class WeaponBasic;
@@ -82,6 +83,15 @@ class DemoHunter {
   void Loading();
   void AtHome();
   void Hunting();
+  // The parts of a hunting frame, in the order they are tried; each says whether it took the
+  // frame. The result panel is up: the hunt is over.
+  bool HuntEnded(GameManager& gm);
+  // A bullet-camera shot is flying: watch it.
+  bool WatchingShot(GameManager& gm);
+  // The HUD asks something first: a tip to close, an advertisement, an offer of bullets.
+  bool AnsweringHud();
+  // Press on the nearest animal, or steer the held press onto it.
+  void TakeAim(GameManager& gm);
   void AtResult();
   void Returning();
 

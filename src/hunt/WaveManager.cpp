@@ -31,6 +31,11 @@ namespace {
 // The only scene whose animals come from the water pool.
 constexpr const char* kWaterScene = "scene_4";
 constexpr int32_t kMostAnimalsInAWave = 40;
+// A shot animal makes the others this close bolt, each when its draw in [0, kFleeDraws) comes
+// out as kFleeDrawThatBolts: one chance in four.
+constexpr float kFleeRadius = 6;
+constexpr int kFleeDraws = 4;
+constexpr int kFleeDrawThatBolts = 2;
 
 int32_t killGold(const NPC& kind) { return 100 + 10 * (kind.LockLevel / 2); }
 }  // namespace
@@ -247,7 +252,8 @@ void WaveManager::Flee(Transform& pos) {
   for (const Ref<AINPC>& ref : NpcList) {
     AINPC* animal = ref.get();
     if (!animal || &animal->transform() == &pos) continue;
-    if (math::distance(animal->transform().position(), at) < 6 && engine().random().range(0, 4) == 2)
+    if (math::distance(animal->transform().position(), at) < kFleeRadius &&
+        engine().random().range(0, kFleeDraws) == kFleeDrawThatBolts)
       animal->aiStatus = AINPC::AiStatus::Flee;
   }
 }

@@ -44,7 +44,7 @@ void PumpShotgunScript::ShowSight(bool up) {
 void PumpShotgunScript::Shoot(const RaycastHit& shot) {
   if (!TakeReleaseToFire() || !BeginShot(shot, ShotSparks::RandomBurst)) return;
   for (int i = 0; i < kPellets; ++i) SendPellet(i, shot);
-  OutOfAmmoDecision(BelowOfferLimit(0.5f, true) && !HitAnimal(shot) && !IsAd, currentAmmo);
+  OutOfAmmoDecision(BelowOfferLimit(kSpreadOfferShare, true) && !HitAnimal(shot) && !IsAd, currentAmmo);
   SpawnAt(Templates.casingTemplate, Spawnpoints.casingSpawnPoint.get());
 }
 

@@ -60,7 +60,7 @@ void RocketLauncherScript::Shoot(const RaycastHit& shot) {
     PlayShootMiss();
   }
 
-  OutOfAmmoDecision(BelowOfferLimit(0.5f, true) && !animal && !IsAd, bulletcount);
+  OutOfAmmoDecision(BelowOfferLimit(kSpreadOfferShare, true) && !animal && !IsAd, bulletcount);
 }
 
 Routine RocketLauncherScript::AutoReload() {

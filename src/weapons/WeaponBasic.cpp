@@ -80,7 +80,7 @@ void WeaponBasic::Fire(const RaycastHit& hit_) {
   }
 
   pendingPath_.reset();
-  OutOfAmmoDecision(BelowOfferLimit(1.0f / 0.6666667f, false) && !animal && !IsAd, currentAmmo);
+  OutOfAmmoDecision(BelowOfferLimit(kRifleOfferShare, false) && !animal && !IsAd, currentAmmo);
   SpawnAt(Templates.casingTemplate, Spawnpoints.casingSpawnPoint.get());
 }
 

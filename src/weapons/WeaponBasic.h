@@ -225,6 +225,11 @@ class WeaponBasic : public Component {
   // "shootmiss" at the current weapon rig, volume 0.3.
   void PlayShootMiss();
   void SetMusicVolume(float volume);
+  // The out-of-ammunition offer stands while the score is at most this share of the level's
+  // target: one and a half times it for a rifle...
+  static constexpr float kRifleOfferShare = 1.0f / 0.6666667f;
+  // ...and below half of it for the shotgun and the launcher.
+  static constexpr float kSpreadOfferShare = 0.5f;
   // Hunt score against the level's target, for the out-of-ammunition decisions.
   static bool BelowOfferLimit(float targetFactor, bool strictlyBelow);
   // The out-of-ammunition decision after a shot: offer bullets once, else end the level.
