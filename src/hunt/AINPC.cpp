@@ -141,7 +141,7 @@ void AINPC::Damage(const Hit& hit) {
     hud->ShowDamageText(d, &transform());
     hud->ShowZoneText(zoneData ? zoneData->Feedback : std::string());
   }
-  WaveManager::Get()->Flee(transform());
+  if (WaveManager* waves = WaveManager::Get()) waves->Flee(transform());
 
   if (d >= currHP) {
     cleanVitalKill_ = firstHit && zoneData && zoneData->Vital != 0;
@@ -175,7 +175,7 @@ void AINPC::Die() {
   }
   aiStatus = AiStatus::Dead;
   ApplyStatus();
-  WaveManager::Get()->RemoveNpc(this);
+  if (WaveManager* waves = WaveManager::Get()) waves->RemoveNpc(this);
   if (ws::AnimalPlaySound* sound = AnimalPlaySound.get()) sound->Death();
 }
 

@@ -42,13 +42,6 @@ int32_t killGold(const NPC& kind) { return 100 + 10 * (kind.LockLevel / 2); }
 
 EngineSlot<WaveManager> WaveManager::_instance;
 
-WaveManager* WaveManager::Get() {
-  if (_instance) return _instance;
-  GameObject* go = Engine::get().createObject("WaveManager");
-  _instance = go->addComponent<WaveManager>();
-  return _instance;
-}
-
 void WaveManager::awake() {
   // The newest ground's manager is the one asked for, also before its first frame (the home
   // screen's weapon choice), so no stand-in is made while the old ground goes.

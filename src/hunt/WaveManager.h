@@ -24,8 +24,8 @@ class NpcPoint;
 
 class WaveManager : public Component {
  public:
-  // The instance; made on an object "WaveManager" when there is none.
-  static WaveManager* Get();
+  // The ground's instance, or nullptr: asking never makes one.
+  static WaveManager* Get() { return _instance; }
   // The instance, or nullptr; never makes one.
   static WaveManager* Current() { return _instance; }
 

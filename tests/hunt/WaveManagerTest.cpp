@@ -299,9 +299,8 @@ TEST_F(WaveSetup, TheNewestGroundsManagerIsTheInstanceFromItsCreation) {
   engine->destroy(&fresh->gameObject());
   frames(1);
   EXPECT_EQ(WaveManager::Current(), nullptr);
-  WaveManager* made = WaveManager::Get();
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->gameObject().name(), "WaveManager");
+  EXPECT_EQ(WaveManager::Get(), nullptr) << "asking makes no manager";
+  EXPECT_EQ(engine->findObjectOfType<WaveManager>(), nullptr);
 }
 
 }  // namespace
