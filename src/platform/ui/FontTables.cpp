@@ -105,7 +105,9 @@ std::string locaProblem(std::string_view b, const Table& head, const Table& loca
     const uint64_t at = loca.offset + g * entry;
     const uint64_t place = longOffsets ? u32(b, at) : 2ull * u16(b, at);
     if (place > glyf.length) return "table loca points past the end of glyf";
-    places.push_back(g > 0 ? std::max(place, places.back()) : place);
+    // The parser reads a glyph from its start on, whatever the next one's start says.
+    if (g > 0 && place < places.back()) return "table loca is out of order";
+    places.push_back(place);
   }
   return Composites(b, std::move(places), glyf.offset).problem();
 }
