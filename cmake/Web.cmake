@@ -71,6 +71,7 @@ function(ws_web_site target)
   target_sources(ws_audio PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/audio/web/WebSoundFile.cpp)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/core/Paths.cpp PROPERTIES COMPILE_DEFINITIONS
     "WS_ASSETS_DIR=\"/game/assets\";WS_GENERATED_DIR=\"/game/generated\"")
+  target_compile_options(ws_app PRIVATE -include ${CMAKE_SOURCE_DIR}/src/platform/web/WebCompat.h)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
