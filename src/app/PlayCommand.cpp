@@ -112,6 +112,12 @@ int PlayCommand::savedOrSaySo(int status) const {
 
 int PlayCommand::runWindow(Engine& engine) {
   startup_.mark("window open");
+  // F11 is the player's choice as much as the settings' box: the next start keeps it.
+  engine.system<RenderSystem>().setFullscreenKeyListener([&engine](bool on) {
+    PlayerSettings player = PlayerSettings::Current(engine.settings());
+    player.fullscreen = on;
+    player.Save(engine.settings(), true);
+  });
   if (!startRecording(engine, app_.fixedDt > 0 ? app_.fixedDt : kStepOfDemo)) return 1;
   engine.scenes().loadScene("StartScene");
   startup_.mark("start scene asked for");

@@ -4,6 +4,7 @@
 
 #include "core/PlayerSettings.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -39,6 +40,7 @@ void AudioMgr::start() {
   GameObject* music = engine().createObject(kIdleName, &transform());
   auto* source = music->addComponent<AudioSource>();
   source->playOnAwake = false;
+  source->music = true;
   _bgAudio = source;
   const PlayerSettings player = PlayerSettings::Current(engine().settings());
   SetPlayerVolumes(player.musicVolume, player.soundVolume);
@@ -69,6 +71,7 @@ void AudioMgr::Play(GameObject* go, const std::shared_ptr<AudioClip>& clip, cons
   go->setName(name);
   auto* source = go->getComponent<AudioSource>();
   source->clip = clip;
+  source->music = false;  // the pool's objects are copies of the music source
   source->volume = isMute ? 0 : volume;
   source->loop = isLoop;
   source->play();
@@ -181,14 +184,7 @@ void AudioMgr::VolumeScale(float value) {
 
 void AudioMgr::SetPlayerVolumes(float music, float sound) {
   if (AudioSource* source = _bgAudio.get()) source->mixVolume = std::clamp(music, 0.0f, 1.0f);
-  sound = std::clamp(sound, 0.0f, 1.0f);
-  if (sound > 0) {
-    IsMute(false);
-    VolumeScale(sound);
-  } else {
-    VolumeScale(0);
-    IsMute(true);
-  }
+  engine().system<AudioSystem>().setEffectsVolume(sound);
 }
 
 }  // namespace ws

@@ -57,8 +57,8 @@ class AudioMgr : public Component, public GameSounds {
   void IsMute(bool value);
   float VolumeScale() const { return volumeScale; }
   void VolumeScale(float value);
-  // The player's sliders: sound is the master volume (0 mutes), music the music source's own
-  // level under it.
+  // The player's sliders: music is the music source's own level, sound the level of every other
+  // sound; neither touches the other or the master volume.
   void SetPlayerVolumes(float music, float sound);
 
   void awake() override;

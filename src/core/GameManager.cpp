@@ -5,6 +5,7 @@
 #include "core/GameSounds.h"
 #include "core/EventCenter.h"
 #include "core/LevelSceneRule.h"
+#include "core/PlayTimeFile.h"
 #include "core/ProfileLimits.h"
 #include "core/SaveManager.h"
 #include "platform/scene/Engine.h"
@@ -35,7 +36,29 @@ void GameManager::start() {
   engine().dontDestroyOnLoad(&gameObject());
 }
 
-void GameManager::update() { playedTime += engine().time().deltaTime(); }
+void GameManager::update() {
+  RestorePlayedTime();
+  playedTime += engine().time().deltaTime();
+}
+
+void GameManager::RestorePlayedTime() {
+  if (playedTimeRestored_) return;
+  SaveManager* save = SaveManager::Find();
+  if (!save) return;
+  playedTimeRestored_ = true;
+  playedTime += PlayTimeFile::Read(save->savePath());
+}
+
+void GameManager::KeepPlayedTime() {
+  SaveManager* save = SaveManager::Find();
+  // Before the last run's seconds are read back, writing would lose them.
+  if (!playedTimeRestored_ || !save || !save->canSave()) return;
+  PlayTimeFile::Write(save->savePath(), playedTime);
+}
+
+void GameManager::onApplicationPause(bool) { KeepPlayedTime(); }
+
+void GameManager::onApplicationQuit() { KeepPlayedTime(); }
 
 void GameManager::onDestroy() {
   if (_instance == this) _instance = nullptr;

@@ -32,6 +32,8 @@ class GameManager : public Component {
   Ref<GameObject> Player_Canvas;
   ComponentSlot<ws::Home> Home;
   bool isShotMove = false;
+  // Seconds of play (game time, in hunts and at home) towards the online reward; kept across
+  // restarts beside the profile.
   float playedTime = 0;
   bool isjumpPur = false;
   bool IsGameOver = false;
@@ -40,6 +42,8 @@ class GameManager : public Component {
   int32_t level = 1;
   int32_t adcount = 0;
   int32_t gunid = 0;  // 0: the profile's mainWeapon
+  // An unowned weapon the player watched an advertisement to try: good for the next level only.
+  int32_t trialWeapon = 0;
   std::shared_ptr<ws::Level> Level;
   int32_t score = 0;
   int32_t huntGold = 0;
@@ -76,8 +80,12 @@ class GameManager : public Component {
   // Loads the current level's ground again and starts its hunt as soon as its weapon is placed.
   void RestartLevel();
   void PlayClick();
+  // Writes the seconds played towards the online reward (also done when the app pauses or quits).
+  void KeepPlayedTime();
 
   void awake() override;
+  void onApplicationPause(bool paused) override;
+  void onApplicationQuit() override;
   void start() override;
   void update() override;
   void onDestroy() override;
@@ -87,10 +95,13 @@ class GameManager : public Component {
   Routine GameOverDelay();
   Routine LoadInBackground(std::string name);
   Routine StartWhenPlaced();
+  // Adds the seconds kept by the last run, once the profile's folder is known.
+  void RestorePlayedTime();
 
   std::function<void()> LoadSceneEvent;
   float gameOverCountdown_ = 0;
   RoutineId gameOverRoutine_ = 0;
+  bool playedTimeRestored_ = false;
 };
 
 }  // namespace ws

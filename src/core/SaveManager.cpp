@@ -50,7 +50,9 @@ void SaveManager::onDestroy() {
 
 void SaveManager::onApplicationPause(bool) { SetPlayerInfo(); }
 
-void SaveManager::onApplicationQuit() { SetPlayerInfo(); }
+void SaveManager::onApplicationQuit() {
+  if (SetPlayerInfo()) logInfo("profile written at quit");
+}
 
 bool SaveManager::SetPlayerInfo() {
   if (writesBlocked_) return false;

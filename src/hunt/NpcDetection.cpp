@@ -1,8 +1,12 @@
 #include "hunt/NpcDetection.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "hunt/AINPC.h"
 #include "hunt/WaveManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
@@ -43,29 +47,76 @@ void NpcDetection::update() {
   }
   Camera* view = Camera::main();
   if (!view) return;
-  targetUIPos = view->worldToScreenPoint(animal->transform().position());
+  RenderSystem& render = engine().system<RenderSystem>();
+  x = static_cast<float>(render.width()) / 2;  // the window may have changed size
+  y = static_cast<float>(render.height()) / 2;
+  targetUIPos = view->worldToScreenPoint(AimPoint(*animal));
+  GameObject* arrow = rotateObj.get();
+  float along = 0;
+  Vec2 towards(0, 1);
+  const bool shown = Place(*animal, *view, towards, along);
+  if (arrow && arrow->activeSelf() != shown) arrow->setActive(shown);
+  if (!shown) return;
+
+  const Vec3 screen(x + towards.x * along, y + towards.y * along, 0);
   Transform& self = transform();
   if (Camera* ui = UICamera.get()) {
-    uipos = ui->screenToWorldPoint(targetUIPos);
+    uipos = ui->screenToWorldPoint(screen);
   } else {
     // A canvas drawn without a camera lays its elements out in screen pixels: the screen point
-    // is the world point, and the canvas's own scale turns it into canvas units below.
-    uipos = Vec3(targetUIPos.x, targetUIPos.y, 0);
+    // is the world point, and the canvas's own scale turns it into canvas units.
+    uipos = screen;
   }
   self.setPosition(uipos);
+  Vec3 local = self.localPosition();
+  self.setLocalPosition(Vec3(local.x, local.y, 0));
+  // The arrow's picture points up at no turn: it is turned to point at the animal.
+  if (arrow) arrow->transform().setLocalEulerAngles(Vec3(0, 0, glm::degrees(std::atan2(-towards.x, towards.y))));
+}
 
-  // The screen's half size and centre in the units of the arrow's parent.
-  const Transform* parent = self.parent();
-  auto toLocal = [parent](Vec3 screen) { return parent ? parent->inverseTransformPoint(screen) : screen; };
-  const Vec3 centre = toLocal(Vec3(x, y, 0));
-  const Vec3 half = glm::abs(toLocal(Vec3(2 * x, 2 * y, 0)) - centre);
-  Vec3 local = self.localPosition() - centre;
-  const bool outside = local.x > half.x || local.x < -half.x || local.y > half.y || local.y < -half.y;
-  if (GameObject* arrow = rotateObj.get())
-    arrow->transform().setLocalEulerAngles(outside ? Vec3(0, 0, targetUIPos.x < 0 ? 90.0f : -90.0f) : Vec3(0));
-  local.x = math::clamp(local.x, 50 - half.x, half.x - 50);
-  local.y = math::clamp(local.y, 50 - half.y, half.y - 50);
-  self.setLocalPosition(Vec3(centre.x + local.x, centre.y + local.y, 0));
+bool NpcDetection::Place(const AINPC& animal, const Camera& view, Vec2& towards, float& along) const {
+  Vec2 offset(targetUIPos.x - x, targetUIPos.y - y);
+  const bool behind = targetUIPos.z < 0;
+  if (behind) offset = -offset;  // the screen point of a place behind the eye lies mirrored
+  const float distance = glm::length(offset);
+  const float centre = kCentreShare * std::min(x, y);
+  if (!behind && distance < centre) return false;  // in the middle of the view: it needs no pointing
+  towards = distance > 0.001f ? offset / distance : Vec2(0, -1);
+  // Where the line from the centre leaves the screen, kEdge pixels inside its edges.
+  const float toSide = std::abs(towards.x) > 1e-4f ? (x - kEdge) / std::abs(towards.x) : 1e9f;
+  const float toTop = std::abs(towards.y) > 1e-4f ? (y - kEdge) / std::abs(towards.y) : 1e9f;
+  along = std::max(0.0f, std::min(toSide, toTop));
+  const bool onScreen = !behind && std::abs(offset.x) <= x && std::abs(offset.y) <= y;
+  if (!onScreen) return true;
+  // In view: short of the animal by its size on the screen, so the arrow never covers it.
+  const float shortOf = distance - ScreenRadius(animal, view) - kGap;
+  if (shortOf < centre * 0.5f) return false;  // it fills the view: plain to see
+  along = std::min(along, shortOf);
+  return true;
+}
+
+Vec3 NpcDetection::AimPoint(const AINPC& animal) const {
+  if (const BoxCollider* box = animal.getComponent<BoxCollider>()) {
+    Vec3 lo, hi;
+    box->worldBounds(lo, hi);
+    return (lo + hi) * 0.5f;
+  }
+  return animal.transform().position();
+}
+
+float NpcDetection::ScreenRadius(const AINPC& animal, const Camera& view) const {
+  const BoxCollider* box = animal.getComponent<BoxCollider>();
+  if (!box) return 0;
+  Vec3 lo, hi;
+  box->worldBounds(lo, hi);
+  const Vec2 middle(targetUIPos.x, targetUIPos.y);
+  float radius = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+    const Vec3 s = view.worldToScreenPoint(p);
+    if (s.z > 0) radius = std::max(radius, glm::length(Vec2(s.x, s.y) - middle));
+  }
+  return radius;
 }
 
 }  // namespace ws

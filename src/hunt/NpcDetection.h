@@ -1,7 +1,8 @@
 #pragma once
-// The animal-finder arrow of the hunt interface: tracks the nearest living animal, follows it
-// across the screen and, when it is off screen, turns to point to its side while staying 50
-// units inside the screen's edges.
+// The animal-finder arrow of the hunt interface: tracks the nearest living animal and, while the
+// animal is away from the middle of the view (scoped or not), points at it from the screen's
+// edge, 50 pixels inside it. An animal in view is never covered: the arrow stays short of it by
+// its size on the screen, and goes when the animal is in the middle of the view or fills it.
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -22,12 +23,22 @@ class NpcDetection : public Component {
   Ref<GameObject> rotateObj;  // the arrow image
   Ref<Camera> UICamera;
 
+  // Share of the half screen height around the middle where an animal needs no pointing.
+  static constexpr float kCentreShare = 0.15f;
+  static constexpr float kEdge = 50;  // pixels the arrow keeps inside the screen's edges
+  static constexpr float kGap = 60;   // pixels between the arrow and an animal in view
+
   void start() override;
   void onEnable() override;
   void update() override;
 
  private:
   void ChooseTarget();
+  // The direction from the screen's middle and how far along it the arrow stands; false when
+  // it is not to be shown.
+  bool Place(const AINPC& animal, const Camera& view, Vec2& towards, float& along) const;
+  Vec3 AimPoint(const AINPC& animal) const;
+  float ScreenRadius(const AINPC& animal, const Camera& view) const;
 };
 
 }  // namespace ws

@@ -9,7 +9,7 @@ namespace ws {
 EngineSlot<AttributionTracker> AttributionTracker::_instance;
 
 namespace {
-constexpr const char* kCallbackTag = "AppsFlyer";
+constexpr const char* kCallbackTag = "Attribution";
 }
 
 void AttributionTracker::awake() {

@@ -15,7 +15,7 @@ void SocialSdkStarter::awake() {
   }
   Ref<SocialSdkStarter> self(this);
   sdk.init([self] { if (self) self->onInitComplete(); },
-           [self](bool shown) { if (self) self->onHideUnity(shown); });
+           [self](bool shown) { if (self) self->onGameShown(shown); });
 }
 
 void SocialSdkStarter::onInitComplete() {
@@ -23,9 +23,9 @@ void SocialSdkStarter::onInitComplete() {
   if (sdk.isInitialized())
     sdk.activateApp();
   else
-    logInfo("Failed to Initialize the Facebook SDK");
+    logInfo("The social service failed to start; the game runs on without it");
 }
 
-void SocialSdkStarter::onHideUnity(bool isGameShown) { engine().time().setTimeScale(isGameShown ? 1.0f : 0.0f); }
+void SocialSdkStarter::onGameShown(bool isGameShown) { engine().time().setTimeScale(isGameShown ? 1.0f : 0.0f); }
 
 }  // namespace ws

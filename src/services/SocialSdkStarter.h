@@ -10,7 +10,7 @@ class SocialSdkStarter : public Component {
 
  private:
   void onInitComplete();
-  void onHideUnity(bool isGameShown);
+  void onGameShown(bool isGameShown);
 };
 
 }  // namespace ws

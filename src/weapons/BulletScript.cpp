@@ -37,6 +37,10 @@ void BulletScript::onCollisionEnter(const Collision& collision) {
   const std::string& tag = other.tag();
   if (tag == Constant::NpcTag) {
     StrikeAnimal(other);
+  } else if (const TemplateRef* effect = MaterialImpact::Find(materialImpactTemplates, other)) {
+    // A surface that says what it is made of (a tree is wood) takes the effect of its material.
+    LeaveEffect(*effect, contact);
+    engine().destroy(&gameObject());
   } else if (tag == "Blood") {
     LeaveImpact(bloodImpactTemplates, "bloodImpactTemplates", contact);
   } else if (tag == "Metal") {
@@ -72,11 +76,14 @@ void BulletScript::LeaveImpact(const std::vector<TemplateRef>& effects, const ch
   if (effects.empty()) {
     logError("{}: no impact effect to leave ({} is empty)", gameObject().name(), surface);
   } else {
-    const TemplateRef& effect = effects[static_cast<size_t>(engine().random().range(0, static_cast<int>(effects.size())))];
-    const Vec3 normal = contact ? contact->normal : -transform().forward();
-    if (effect) engine().instantiate(*effect.tpl, transform().position(), math::lookRotation(normal));
+    LeaveEffect(effects[static_cast<size_t>(engine().random().range(0, static_cast<int>(effects.size())))], contact);
   }
   engine().destroy(&gameObject());
+}
+
+void BulletScript::LeaveEffect(const TemplateRef& effect, const ContactPoint* contact) {
+  const Vec3 normal = contact ? contact->normal : -transform().forward();
+  if (effect) engine().instantiate(*effect.tpl, transform().position(), math::lookRotation(normal));
 }
 
 }  // namespace ws

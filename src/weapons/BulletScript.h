@@ -1,7 +1,7 @@
 #pragma once
 // A bullet of the rifles and the shotgun. It destroys itself after `destroyAfter` seconds or
 // when it strikes: an animal takes the weapon's damage, surfaces get an impact effect by their
-// tag, practice props get their flag set. Its bullet camera is a hidden child that the weapon
+// tag (or, untagged, by its material), practice props get their flag set. Its bullet camera is a hidden child that the weapon
 // shows for a bullet-camera shot.
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Template.h"
 #include "weapons/BulletBasic.h"
+#include "weapons/MaterialImpact.h"
 
 namespace ws {
 
@@ -28,6 +29,8 @@ class BulletScript : public BulletBasic {
   std::vector<TemplateRef> metalImpactTemplates;
   std::vector<TemplateRef> dirtImpactTemplates;
   std::vector<TemplateRef> concreteImpactTemplates;
+  // For untagged surfaces: the effect by their material (wood, rock, leaves, water...).
+  std::vector<MaterialImpact> materialImpactTemplates;
   Ref<Camera> moveCamera;  // the bullet camera, hidden until a bullet-camera shot
   Ref<ws::AudioSource> AudioSource;
   std::vector<std::shared_ptr<AudioClip>> hit;  // impact sounds for animals, played by name
@@ -42,6 +45,7 @@ class BulletScript : public BulletBasic {
  private:
   void StrikeAnimal(GameObject& animal);
   void LeaveImpact(const std::vector<TemplateRef>& effects, const char* surface, const ContactPoint* contact);
+  void LeaveEffect(const TemplateRef& effect, const ContactPoint* contact);
 };
 
 }  // namespace ws

@@ -69,7 +69,8 @@ void FpsController::PlaceArms() {
 
 void FpsController::Jump() {
   Rigidbody* body = _rigidbody.get();
-  if (!body || !_isGrounded || !input.Jump(Input())) return;
+  // A hunter held at the spawn point does not hop either: jumping goes with walking.
+  if (!IsMove || !body || !_isGrounded || !input.Jump(Input())) return;
   _isGrounded = false;
   body->addForce(Vec3(0, 1, 0) * jumpForce, ForceMode::Impulse);
 }

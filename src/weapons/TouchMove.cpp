@@ -14,8 +14,9 @@ void TouchMove::onDestroy() {
 }
 
 void TouchMove::update() {
-  // A phone has neither key: there the finger's rule stands as it is.
-  if (ModileEnable || !IsPress) return;
+  // Whatever the surface says of the device, a mouse's right button or a key may be there (a
+  // phone has neither, so there nothing changes): they take back the shot being aimed.
+  if (!IsPress) return;
   InputSystem* input = engine().findSystem<InputSystem>();
   if (input && (input->getMouseButtonDown(1) || input->getKeyDown(Key::Escape))) CancelPress();
 }

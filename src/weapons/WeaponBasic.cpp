@@ -97,6 +97,7 @@ bool WeaponBasic::BeginShot(const RaycastHit& hit, ShotSparks sparks) {
   strikeZone_ = nullptr;
   strikeCamera_ = nullptr;
   currentAmmo -= 1;
+  logDebug("{}: shot fired, {} in the magazine", gameObject().name(), currentAmmo);
   if (WeaponHud* hud = WeaponHud::Current()) hud->ResetBulletShow(currentAmmo);
   PlayOn(shootAudioSource.get(), SoundClips.shootSound);
 

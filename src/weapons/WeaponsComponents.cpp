@@ -182,6 +182,7 @@ void registerProjectiles(ComponentRegistry& r) {
       .field("metalImpactTemplates", &BulletScript::metalImpactTemplates)
       .field("dirtImpactTemplates", &BulletScript::dirtImpactTemplates)
       .field("concreteImpactTemplates", &BulletScript::concreteImpactTemplates)
+      .field("materialImpactTemplates", &BulletScript::materialImpactTemplates)
       .field("moveCamera", &BulletScript::moveCamera)
       .field("AudioSource", &BulletScript::AudioSource)
       .field("hit", &BulletScript::hit)

@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "ui/HomeWorld.h"
 #include "app/DemoHunter.h"
+#include "weapons/WeaponBasic.h"
 
 namespace ws::test {
 
@@ -66,6 +67,52 @@ TEST_F(WholeGameTest, AFirstRoundUnlocksLevelTwoAndCreditsTheGold) {
   ASSERT_EQ(saved["levelStar"].size(), 1u);
   EXPECT_EQ(saved["levelStar"][0]["Level"], 1);
   EXPECT_EQ(saved["levelStar"][0]["Star"], round.stars);
+}
+
+}  // namespace ws::test
+
+namespace ws::test {
+
+// The pause menu's Restart starts the same level over: a new ground, the score back at 0, a full
+// magazine, the hunt running and the clock going.
+TEST_F(WholeGameTest, RestartInThePauseMenuStartsTheSameLevelAfresh) {
+  engine->scenes().loadScene("StartScene");
+  DemoHunter hunter(*engine);
+  bool shotTaken = false;
+  hunter.onMoment = [&](const std::string& moment) { shotTaken = shotTaken || moment == "bullet"; };
+  for (int i = 0; i < 60 * 60 * 3 && !shotTaken; ++i) {
+    hunter.beforeFrame();
+    engine->step(kDt);
+  }
+  ASSERT_TRUE(shotTaken) << hunter.summary();
+  ASSERT_TRUE(runUntil([&] { return !gm().isShotMove; }, 60 * 30));
+  WaveManager* before = WaveManager::Current();
+  ASSERT_NE(before, nullptr);
+  const int level = gm().level;
+  const std::string ground = engine->scenes().activeSceneName();
+  const int animals = static_cast<int>(before->NpcList.size());
+  gm().score = 1;  // something to be cleared, whatever the shot did
+  ASSERT_TRUE(gm().Player_Canvas);
+  Transform* canvas = &gm().Player_Canvas->transform();
+  tap(canvas->find("PauseMenu/PauseButton")->gameObject());
+  ASSERT_TRUE(canvas->find("PauseMenu/Menu")->gameObject().activeInHierarchy());
+  ASSERT_EQ(engine->time().timeScale(), 0);
+  tap(canvas->find("PauseMenu/Menu/Frame/Restart")->gameObject());
+  ASSERT_TRUE(runUntil([&] { return WaveManager::Current() && WaveManager::Current() != before && gm().WeaponBasic.get() &&
+                                    gm().WeaponBasic->enabled(); }, 600));
+  seconds(1);
+  EXPECT_EQ(engine->scenes().activeSceneName(), ground);
+  EXPECT_EQ(gm().level, level);
+  EXPECT_EQ(gm().score, 0);
+  EXPECT_FALSE(gm().IsGameOver);
+  EXPECT_EQ(engine->time().timeScale(), 1);
+  EXPECT_EQ(static_cast<int>(WaveManager::Current()->NpcList.size()), animals) << "every animal is back";
+  ASSERT_TRUE(gm().Gun);
+  EXPECT_EQ(gm().WeaponBasic->currentAmmo, gm().WeaponBasic->ammo) << "a full magazine";
+  ASSERT_TRUE(gm().Player_Canvas);
+  EXPECT_TRUE(gm().Player_Canvas->activeInHierarchy()) << "the hunt's display is up";
+  EXPECT_FALSE(gm().Player_Canvas->transform().find("PauseMenu/Menu")->gameObject().activeInHierarchy());
+  EXPECT_EQ(gm().Home.get(), nullptr) << "no home screen over the restarted hunt";
 }
 
 }  // namespace ws::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HuntWorld.h"
 #include "hunt/NpcDetection.h"
 #include "platform/render/Camera.h"
@@ -55,35 +57,39 @@ TEST_F(FinderArrow, TakesHalfTheScreenSizeOnItsFirstFrame) {
   EXPECT_EQ(detection->y, 360);
 }
 
-TEST_F(FinderArrow, PointsToTheSideOfAnOffScreenAnimalAndStaysInsideTheEdges) {
+TEST_F(FinderArrow, PointsAtTheAnimalFromTheEdgeOrShortOfItAndGoesInTheMiddle) {
   struct Case {
     const char* where;
     Vec3 at;
-    float z;
+    bool shown;
+    float z;  // the arrow's turn: 0 up, 90 left, -90 right
   };
   const Case cases[] = {
-      {"ahead", Vec3(0, 0, 50), 0},
-      {"ahead and right", Vec3(10, 5, 50), 0},
-      {"far left", Vec3(-100, 0, 10), 90},
-      {"far right", Vec3(100, 0, 10), -90},
-      {"high above", Vec3(0, 100, 10), -90},
+      {"straight ahead, in the middle of the view", Vec3(0, 0, 50), false, 0},
+      {"far left", Vec3(-100, 0, 10), true, 90},
+      {"far right", Vec3(100, 0, 10), true, -90},
+      {"high above", Vec3(0, 100, 10), true, 0},
+      {"behind", Vec3(0, 0, -50), true, 180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     track(c.at);
-    EXPECT_NEAR(arrowZ(), c.z, 1e-3);
-    Vec3 p = local();
-    EXPECT_GE(p.x, 50 - 640.0f);
-    EXPECT_LE(p.x, 640 - 50.0f);
-    EXPECT_GE(p.y, 50 - 360.0f);
-    EXPECT_LE(p.y, 360 - 50.0f);
+    EXPECT_EQ(arrow->activeSelf(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_NEAR(std::abs(math::deltaAngle(arrowZ(), c.z)), 0, 0.5f);
+    const Vec3 p = local();
+    EXPECT_TRUE(std::abs(std::abs(p.x) - 590) < 1 || std::abs(std::abs(p.y) - 310) < 1)
+        << "on the edge, 50 pixels inside it: " << p.x << ", " << p.y;
     EXPECT_EQ(p.z, 0);
   }
-  track(Vec3(-100, 0, 10));
-  EXPECT_NEAR(local().x, 50 - 640.0f, 1e-3);
-  track(Vec3(0, 0, 50));
-  EXPECT_NEAR(local().x, 0, 0.5f);
-  EXPECT_NEAR(local().y, 0, 0.5f);
+  // In view but away from the middle: short of the animal, pointing at it.
+  track(Vec3(10, 5, 50));
+  ASSERT_TRUE(arrow->activeSelf());
+  const Vec3 animal = Camera::main()->worldToScreenPoint(Vec3(10, 5, 50)) - Vec3(640, 360, 0);
+  const Vec3 p = local();
+  EXPECT_GE(glm::length(Vec2(animal) - Vec2(p)), NpcDetection::kGap - 0.5f) << "never over the animal";
+  EXPECT_LT(glm::length(Vec2(p)), glm::length(Vec2(animal))) << "between the middle and the animal";
+  EXPECT_NEAR(arrowZ(), glm::degrees(std::atan2(-animal.x, animal.y)), 0.5f) << "pointing at it";
 }
 
 TEST_F(FinderArrow, WithEveryAnimalDeadItKeepsItsPlaceAndTurn) {
@@ -116,7 +122,7 @@ TEST_F(FinderArrow, TracksTheLivingAnimalNearestTheWeapon) {
   frames(1);
   EXPECT_EQ(detection->target.get(), list[2]);
   frames(1);
-  EXPECT_NEAR(arrowZ(), 0, 1e-3);  // in view: straight ahead of the camera
+  EXPECT_FALSE(arrow->activeSelf()) << "nearly straight ahead: in the middle of the view, no pointing";
 }
 
 TEST_F(FinderArrow, StartsWithoutATargetWhenShown) {

@@ -6,10 +6,18 @@
 #include "HuntWorld.h"
 #include "hunt/GroundSky.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
+#include "util/LookAtCamera.h"
+#include "util/MaterialType.h"
+#include "util/Rotate.h"
+#include "util/SetTimeParticle.h"
+
+#include <cmath>
+#include <map>
 
 namespace ws::test {
 namespace {
@@ -91,6 +99,46 @@ TEST_F(ShippedSkies, RainFallsInStreaksAndDrawsOverTheGround) {
   for (size_t i = 0; i + 2 < wet.rgb.size(); i += 3)
     paler += wet.rgb[i] + wet.rgb[i + 1] + wet.rgb[i + 2] > dry.rgb[i] + dry.rgb[i + 1] + dry.rgb[i + 2] + 30;
   EXPECT_GT(paler, 50) << "pale streaks over the ground";
+}
+
+// The scene effects the grounds carry: rain and snow already falling when they come with the
+// level, a spinning wind gauge and a marker board turned to the hunter at every practice range,
+// and trees, bushes and rocks that say what they are made of for the impact effects.
+TEST_F(ShippedSkies, TheGroundsCarryTheirSceneEffects) {
+  for (const char* scene : {"Scene_1", "Scene_2", "Scene_3", "Scene_4", "scene_4"}) {
+    SCOPED_TRACE(scene);
+    GroundSky* sky = load(scene, 1);
+    ASSERT_NE(sky, nullptr);
+    GameObject* eye = engine->createObject("Eye");
+    eye->setTag("MainCamera");
+    eye->addComponent<Camera>();
+    frames(2);
+    GameObject* weather = sky->snowy ? sky->snow.get() : sky->rain.get();
+    ASSERT_NE(weather, nullptr);
+    ASSERT_NE(weather->getComponent<SetTimeParticle>(), nullptr);
+    weather->setActive(true);  // the level's weather comes
+    ParticleSystem* falling = weather->getComponent<ParticleSystem>();
+    EXPECT_GT(falling->particleCount(), 50) << "already falling when first seen, not starting at the top";
+
+    const auto markers = engine->findObjectsOfType<LookAtCamera>();
+    EXPECT_EQ(markers.size(), 3u) << "one marker board at each practice range";
+    const auto gauges = engine->findObjectsOfType<Rotate>();
+    ASSERT_EQ(gauges.size(), 3u) << "one wind gauge at each practice range";
+    eye->transform().setPosition(markers.front()->transform().position() + Vec3(0, 0, -20));
+    const float before = gauges.front()->transform().eulerAngles().y;
+    seconds(0.5f);
+    EXPECT_NEAR(std::fmod(gauges.front()->transform().eulerAngles().y - before + 360.0f, 360.0f), 50, 2);
+    const Vec3 toEye = glm::normalize(eye->transform().position() - markers.front()->transform().position());
+    EXPECT_GT(glm::dot(markers.front()->transform().forward(), toEye), 0.99f) << "the board faces the hunter";
+
+    std::map<std::string, MaterialTypeEnum> materials;
+    for (MaterialType* m : engine->findObjectsOfType<MaterialType>()) materials[m->gameObject().name()] = m->TypeOfMaterial;
+    EXPECT_EQ(materials["Trees"], MaterialTypeEnum::Wood);
+    EXPECT_EQ(materials["Rocks"], MaterialTypeEnum::Rock);
+    if (engine->scenes().activeSceneName() != "Scene_3") {
+      EXPECT_EQ(materials["Bushes"], MaterialTypeEnum::Folliage);
+    }
+  }
 }
 
 }  // namespace

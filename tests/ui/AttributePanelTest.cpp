@@ -4,6 +4,7 @@
 #include "WeaponPanelWorld.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Slider.h"
+#include "core/LevelSettlement.h"
 
 namespace ws::test {
 namespace {
@@ -19,7 +20,8 @@ class Attributes : public PanelWorld {
 
 struct LabelCase {
   int level;
-  const char* bonus;
+  const char* damageBonus;
+  const char* goldBonus;  // what the result panel pays on a won hunt, over the level's base gold
   const char* progress;
   float bar;
   bool offered;
@@ -38,7 +40,7 @@ TEST_P(AttributeLabels, ShowTheLevelItsBonusAndProgressAndOfferAnUpgradeBelowThe
     home->SetResetAttribute();
     ws::attribute& a = shown(index);
     EXPECT_EQ(a._attribute_lv_Text->text, std::to_string(c.level));
-    EXPECT_EQ(a._value_text->text, c.bonus);
+    EXPECT_EQ(a._value_text->text, index == 0 ? c.damageBonus : c.goldBonus);
     EXPECT_EQ(a._Slider_text->text, c.progress);
     EXPECT_FLOAT_EQ(a.Slider->value(), c.bar);
     EXPECT_EQ(a._attribute_Ads_Con->activeSelf(), c.offered);
@@ -48,11 +50,23 @@ TEST_P(AttributeLabels, ShowTheLevelItsBonusAndProgressAndOfferAnUpgradeBelowThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AttributeLabels,
-                         testing::Values(LabelCase{0, "+0 %", "0/15", 0.0f, true},
-                                         LabelCase{7, "+14 %", "7/15", 7.0f / 15, true},
-                                         LabelCase{14, "+28 %", "14/15", 14.0f / 15, true},
-                                         LabelCase{15, "+30 %", "15/15", 1.0f, false}),
+                         testing::Values(LabelCase{0, "+0 %", "+0 %", "0/15", 0.0f, true},
+                                         LabelCase{7, "+14 %", "+35 %", "7/15", 7.0f / 15, true},
+                                         LabelCase{14, "+28 %", "+70 %", "14/15", 14.0f / 15, true},
+                                         LabelCase{15, "+30 %", "+75 %", "15/15", 1.0f, false}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(Attributes, TheGoldBonusShownIsTheBonusTheResultPanelPays) {
+  for (int level : {1, 7, 15}) {
+    freshWorld();
+    profile().Level = 3;
+    profile().attributeRewared_Lv = level;
+    buildHome();
+    home->SetResetAttribute();
+    const int paid = LevelSettlement::Reward(0, 100, level, true) - 100;  // a base of 100 gold
+    EXPECT_EQ(shown(1)._value_text->text, "+" + std::to_string(paid) + " %") << "gold level " << level;
+  }
+}
 
 TEST_F(Attributes, TheOfferAtStartUpFollowsTheStoredLevel) {
   profile().attributeDamage_Lv = 15;
@@ -80,7 +94,7 @@ TEST_F(Attributes, EachUpgradeRaisesItsOwnAttributeOnceTheAdvertisementIsWatched
   watchAd();
   EXPECT_EQ(profile().attributeDamage_Lv, 1);
   EXPECT_EQ(profile().attributeRewared_Lv, 1);
-  EXPECT_EQ(shown(1)._value_text->text, "+2 %");
+  EXPECT_EQ(shown(1)._value_text->text, "+5 %");
 }
 
 TEST_F(Attributes, TheLastUpgradeFillsTheBarAndTakesTheOfferAway) {

@@ -1,7 +1,9 @@
 // The animal-finder arrow on the shipped hunt canvas, on a desktop window and on a wide phone
-// screen: it sits on the animal while the animal is in view and stays inside the screen's edges.
+// screen: it points at the animal from the screen's edge, never covers it, and goes while the
+// animal is in the middle of the view.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "InGameWorld.h"
@@ -50,18 +52,24 @@ class FinderArrowOnCanvas : public InGameWorld {
   GameObject* finder = nullptr;
 };
 
-TEST_F(FinderArrowOnCanvas, SitsOnAnAnimalInViewAndKeepsInsideTheEdgesOtherwise) {
-  for (Vec2 screen : {Vec2(1280, 720), Vec2(2400, 1080)}) {
+TEST_F(FinderArrowOnCanvas, PointsAtTheAnimalFromTheEdgeAndNeverCoversIt) {
+  for (Vec2 screen : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2400, 1080)}) {
     SCOPED_TRACE(screen.x);
     open(screen);
-    for (Vec3 p : {Vec3(0, 0, 50), Vec3(10, 5, 50), Vec3(-12, -4, 40)}) {
-      const Vec2 at = arrowFor(p);
-      const Vec3 expected = camera->worldToScreenPoint(p);
-      EXPECT_NEAR(at.x, expected.x, 1) << "animal at " << p.x << ", " << p.y;
-      EXPECT_NEAR(at.y, expected.y, 1);
-      EXPECT_NEAR(arrowTurn(), 0, 1e-3);
+    const Vec2 middle = screen * 0.5f;
+    arrowFor(Vec3(0, 0, 50));
+    EXPECT_FALSE(at("NpcDetection/Arrow")->activeSelf()) << "in the middle of the view it needs no pointing";
+    for (Vec3 p : {Vec3(12, 5, 50), Vec3(-14, -5, 40)}) {
+      const Vec2 arrow = arrowFor(p);
+      ASSERT_TRUE(at("NpcDetection/Arrow")->activeSelf());
+      const Vec3 s = camera->worldToScreenPoint(p);
+      const Vec2 animal(s.x, s.y);
+      EXPECT_GE(glm::length(animal - arrow), NpcDetection::kGap - 1) << "the arrow never covers the animal";
+      EXPECT_LT(glm::length(arrow - middle), glm::length(animal - middle));
+      const Vec2 d = animal - middle;
+      EXPECT_NEAR(arrowTurn(), glm::degrees(std::atan2(-d.x, d.y)), 1) << "it points at the animal";
     }
-    // Far to the left: the arrow turns to that side and stays on the screen.
+    // Far to the left: at the left edge, pointing left, on the screen.
     const Vec2 left = arrowFor(Vec3(-100, 0, 10));
     EXPECT_NEAR(arrowTurn(), 90, 1e-3);
     EXPECT_GT(left.x, 0);
@@ -71,6 +79,7 @@ TEST_F(FinderArrowOnCanvas, SitsOnAnAnimalInViewAndKeepsInsideTheEdgesOtherwise)
     EXPECT_LT(right.x, screen.x);
     EXPECT_GT(right.x, screen.x * 0.9f);
     const Vec2 high = arrowFor(Vec3(0, 100, 10));
+    EXPECT_NEAR(arrowTurn(), 0, 1e-3);
     EXPECT_LT(high.y, screen.y);
     EXPECT_GT(high.y, screen.y * 0.85f);
   }

@@ -414,3 +414,112 @@ TEST_F(HomeScreenTest, TheTabsSwitchThePanels) {
 }
 
 }  // namespace ws::test
+
+namespace ws::test {
+
+TEST_F(HomeScreenTest, EscapeClosesThePopUpOnTopOneAtATime) {
+  open([](PlayerInfo& p, GameManager&) { p.Level = 12; });  // the offer and the rating prompt open by themselves
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  ASSERT_TRUE(shown(home->GoogleInAppReview));
+  ASSERT_TRUE(shown(home->firstpurchase_panel));
+  ScriptedInput& keys = engine->system<InputSystem>().scripted();
+  auto escape = [&] {
+    keys.tapKey(Key::Escape);
+    seconds(0.8f);
+  };
+  escape();
+  EXPECT_FALSE(shown(home->GoogleInAppReview)) << "the prompt on top goes first";
+  EXPECT_TRUE(shown(home->firstpurchase_panel));
+  escape();
+  EXPECT_FALSE(shown(home->firstpurchase_panel));
+  EXPECT_GT(home->LevelPanel->transform().localScale().x, 0.999f);
+  escape();
+  EXPECT_FLOAT_EQ(home->LevelPanel->transform().localScale().x, 0) << "then the level panel";
+  EXPECT_NE(gm().Home.get(), nullptr) << "Escape starts nothing";
+
+  home->online_btn->setActive(true);
+  tap(*home->online_btn);
+  seconds(0.5f);
+  ASSERT_TRUE(shown(home->online_Panel));
+  escape();
+  EXPECT_FALSE(shown(home->online_Panel));
+
+  Transform* gear = home->transform().find("TopBar/Gear");
+  Transform* settings = home->transform().find("Settings");
+  ASSERT_TRUE(gear && settings);
+  tap(gear->gameObject());
+  ASSERT_TRUE(settings->gameObject().activeInHierarchy());
+  escape();
+  EXPECT_FALSE(settings->gameObject().activeInHierarchy());
+}
+
+TEST_F(HomeScreenTest, TheWheelOverTheWeaponListScrollsIt) {
+  open([](PlayerInfo& p, GameManager&) { p.Level = 2; });
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  tap(*home->Close_bnt);
+  seconds(0.5f);
+  home->SwitchPanel(Home::PanelType::Weapon);
+  seconds(0.5f);
+  Transform* list = home->transform().find("Panels/WeaponPanel/List");
+  Transform* content = home->transform().find("Panels/WeaponPanel/List/Viewport/Content");
+  ASSERT_TRUE(list && content);
+  InputSystem& input = engine->system<InputSystem>();
+  auto wheel = [&](float notches) {
+    input.submit(InputEvent::pointerMove(centreOf(list->gameObject())));
+    input.submit(InputEvent::scrolled(Vec2(0, notches)));
+    seconds(0.5f);
+    return RectTransform::of(content->gameObject()).anchoredPosition().y;
+  };
+  const float top = RectTransform::of(content->gameObject()).anchoredPosition().y;
+  const float down = wheel(-1);
+  EXPECT_GT(down, top + 10) << "the wheel towards the player shows the weapons further down";
+  float bottom = down;
+  for (int i = 0; i < 30; ++i) bottom = wheel(-1);
+  EXPECT_FLOAT_EQ(wheel(-1), bottom) << "and stops at the end of the list";
+  float back = bottom;
+  for (int i = 0; i < 30; ++i) back = wheel(1);
+  EXPECT_NEAR(back, top, 0.5f) << "back up to the top, no further";
+}
+
+}  // namespace ws::test
+
+namespace ws::test {
+
+TEST_F(HomeScreenTest, BackFromALostHuntTheUpgradesShowTheLevelsTheProfileHolds) {
+  open([](PlayerInfo& p, GameManager& gm) {
+    p.Level = 4;
+    p.attributeDamage_Lv = 1;
+    p.attributeRewared_Lv = 2;
+    gm.LevelGold = 40;  // the kill gold of a lost hunt, credited with the coin burst
+  });
+  frames(2);
+  ASSERT_EQ(home->attributes.size(), 2u);
+  EXPECT_EQ(home->attributes[0]._attribute_lv_Text->text, "1");
+  EXPECT_EQ(home->attributes[0]._Slider_text->text, "1/15");
+  EXPECT_EQ(home->attributes[1]._attribute_lv_Text->text, "2");
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  EXPECT_EQ(home->attributes[0]._attribute_lv_Text->text, "1");
+}
+
+}  // namespace ws::test
+
+namespace ws::test {
+
+TEST_F(HomeScreenTest, PagingToALockedWeaponLeavesPlayOnTheHuntTab) {
+  open([](PlayerInfo& p, GameManager&) { p.Level = 2; });
+  ASSERT_TRUE(runUntil([&] { return levelPanelOpen(); }));
+  tap(*home->Close_bnt);
+  seconds(0.5f);
+  home->SwitchPanel(Home::PanelType::Weapon);
+  seconds(0.3f);
+  tap(*home->R);
+  ASSERT_EQ(gm().gunid, 1001);
+  ASSERT_TRUE(shown(home->previewTry)) << "the weapon tab offers the trial";
+  home->SwitchPanel(Home::PanelType::Home);
+  seconds(0.3f);
+  EXPECT_EQ(gm().gunid, profile().mainWeapon);
+  EXPECT_TRUE(shown(home->_Start_btn_text)) << "PLAY";
+  EXPECT_FALSE(shown(home->_TryWeapon_Bnt)) << "not TRY (AD)";
+}
+
+}  // namespace ws::test

@@ -3,6 +3,7 @@
 
 #include "WeaponPanelWorld.h"
 #include "core/EventCenter.h"
+#include "platform/ui/Text.h"
 #include "ui/home/OnlineRewardPanel.h"
 
 namespace ws::test {
@@ -112,6 +113,42 @@ TEST_F(OnlineReward, ClosingChangesNothing) {
   panelObject->setActive(true);  // opened again, it offers the same reward
   frames(1);
   EXPECT_EQ(offered(), "120");
+}
+
+TEST_F(OnlineReward, ThePanelSaysTheMinutesOfPlayCountAtHomeAsInTheHunt) {
+  openPanel(0);
+  std::string says;
+  for (Text* t : panelObject->getComponentsInChildren<Text>(true))
+    if (t->text.find("minute") != std::string::npos) says = t->text;
+  ASSERT_FALSE(says.empty()) << "the panel says what it pays for";
+  EXPECT_EQ(says.find("hunt"), std::string::npos) << "the home screen's minutes count too: \"" << says << "\"";
+  seconds(61);  // on the home screen
+  EXPECT_EQ(offered(), "60");
+}
+
+TEST_F(OnlineReward, TheMinutesPlayedAreKeptAcrossARestartUntilCollected) {
+  auto restart = [this] {
+    engine->applicationQuit();
+    startEngine();
+    GameTables::Create();
+    SaveManager::Get();
+    GameManager::Get();
+    canvas = engine->createObject("HomeCanvas");
+    RectTransform::of(*canvas);
+    canvas->addComponent<Canvas>();
+    frames(1);
+  };
+  frames(1);
+  gm().playedTime = 150;
+  restart();
+  EXPECT_NEAR(gm().playedTime, 150, 0.5f) << "two and a half minutes played before the restart";
+  EXPECT_EQ(OnlineRewardPanel::Reward(gm().playedTime), 120);
+  openPanel(gm().playedTime);
+  tap(control("Get"));
+  EXPECT_EQ(profile().gold, 120);
+  restart();
+  EXPECT_LT(gm().playedTime, 1) << "collected minutes are not paid again after a restart";
+  EXPECT_EQ(profile().gold, 120);
 }
 
 TEST_F(OnlineReward, WithoutItsOwnButtonItHidesTheHomeScreensButton) {

@@ -4,6 +4,7 @@
 
 #include "InGameWorld.h"
 #include "core/Constant.h"
+#include "core/LevelSceneRule.h"
 #include "core/LevelStar.h"
 #include "core/StringEncryption.h"
 #include "platform/core/Files.h"
@@ -75,27 +76,32 @@ TEST_F(ResultPanel, OutcomeStarsUnlockAndRevealFollowTheScore) {
   struct Case {
     const char* what;
     int score;
+    int killGold;
     bool paid;       // the level's gold is added
     int starsKept;   // 0: no record
     const char* banner;
     int lit;
     bool coinBurst;
+    bool doubleOffered;
+    bool retryOffered;
   };
+  // One outcome decides the reward and the reveal: exactly half the target is a lost hunt.
   const Case cases[] = {
-      {"a quarter", 10, false, 0, "Failure", 0, false},
-      {"exactly half", 20, false, 0, "Failure", 0, false},  // one judgement: lost, and shown lost
-      {"55 %", 22, true, 1, "Low", 1, true},
-      {"75 %", 30, true, 2, "Low", 2, true},
-      {"exactly 90 %", 36, true, 2, "High", 0, true},
-      {"past the target", 45, true, 3, "High", 0, true},
+      {"a quarter", 10, 130, false, 0, "Failure", 0, false, true, true},
+      {"a quarter, nothing shot", 10, 0, false, 0, "Failure", 0, false, false, true},
+      {"exactly half", 20, 130, false, 0, "Failure", 0, false, true, true},
+      {"55 %", 22, 130, true, 1, "Low", 1, true, true, false},
+      {"75 %", 30, 130, true, 2, "Low", 2, true, true, false},
+      {"exactly 90 %", 36, 130, true, 2, "High", 0, true, true, false},
+      {"past the target", 45, 130, true, 3, "High", 0, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     freshWorld();
     profile->attributeRewared_Lv = 1;
     profile->Level = 5;
-    finish(c.score, 40, 5, 130);  // level 5 pays 400, raised by 5 % to 420
-    EXPECT_EQ(panel->rewardGold, c.paid ? 550 : 130);
+    finish(c.score, 40, 5, c.killGold);  // level 5 pays 400, raised by 5 % to 420
+    EXPECT_EQ(panel->rewardGold, c.killGold + (c.paid ? 420 : 0));
     EXPECT_EQ(profile->Level, c.paid ? 6 : 5);
     const LevelStar* record = stars(5);
     EXPECT_EQ(record ? record->Star : 0, c.starsKept);
@@ -106,7 +112,29 @@ TEST_F(ResultPanel, OutcomeStarsUnlockAndRevealFollowTheScore) {
     EXPECT_EQ(litStars(), c.lit);
     EXPECT_EQ(coins(), c.coinBurst ? 10 : 0);
     EXPECT_EQ(textAt("Gold", &panel->gameObject()), std::to_string(panel->rewardGold));
+    EXPECT_TRUE(panelShows("Collect"));
+    EXPECT_EQ(panelShows("Double"), c.doubleOffered) << "twice nothing is not an offer";
+    EXPECT_EQ(panelShows("Retry"), c.retryOffered);
   }
+}
+
+TEST_F(ResultPanel, RetryingALostHuntPaysItsKillsAndStartsTheSameLevelAgain) {
+  profile->Level = 5;
+  profile->gold = 1000;
+  finish(20, 40, 5, 130);  // out of bullets at exactly half
+  revealed();
+  ASSERT_TRUE(panel->HomeSceneasync && panel->GameSceneasync) << "both preloads have started";
+  const std::string levelScene = LevelSceneRule::SceneFor(5);
+  tap("GameOverPanel/Retry");
+  frames(2);
+  EXPECT_EQ(engine->scenes().activeSceneName(), levelScene);
+  EXPECT_FALSE(engine->scenes().loading()) << "the held preloads would stand in front of every later load";
+  EXPECT_EQ(profile->gold, 1130) << "the kill gold is credited once";
+  EXPECT_EQ(gm->level, 5);
+  EXPECT_EQ(profile->Level, 5);
+  EXPECT_EQ(engine->time().timeScale(), 1.0f);
+  engine->applicationQuit();
+  EXPECT_EQ(storedProfile().gold, 1130) << "nothing more is held for the quit";
 }
 
 TEST_F(ResultPanel, ReplayingAnOlderLevelKeepsItsBestStarsAndUnlocksNothing) {

@@ -57,14 +57,22 @@ TEST_F(SettingsPanelTest, TheGearOpensThePanelAndTheSlidersReachTheSound) {
   EXPECT_NEAR(audio->_bgAudio->outputGain(), 0.25f, 0.02f) << "the music slider reaches the music source";
   EXPECT_EQ(textAt("Settings/Frame/Music/Value"), "25%");
 
+  // Each slider drives its own sounds only: no sound effects leaves the music playing.
+  audio->PlayAudio(Vec3(0), "UIClick", 1, false);
+  ASSERT_FALSE(audio->playaudioList.empty());
+  AudioSource* click = audio->playaudioList.back().get();
   setSlider("Settings/Frame/Sound/Slider", 0.5f);
-  EXPECT_NEAR(audio->VolumeScale(), 0.5f, 0.02f);
-  EXPECT_NEAR(AudioListener::volume(), 0.5f, 0.02f);
+  EXPECT_NEAR(click->outputGain(), 0.5f, 0.02f);
   dragSliderEmpty("Settings/Frame/Sound/Slider");
-  EXPECT_TRUE(audio->IsMute()) << "no sound at all is a mute";
+  EXPECT_EQ(textAt("Settings/Frame/Sound/Value"), "0%");
+  EXPECT_NEAR(click->outputGain(), 0.0f, 0.001f) << "no sound effects";
+  EXPECT_NEAR(audio->_bgAudio->outputGain(), 0.25f, 0.02f) << "the sound slider must leave the music alone";
+  EXPECT_NEAR(AudioListener::volume(), 1.0f, 0.001f) << "the master volume is over both";
+  dragSliderEmpty("Settings/Frame/Music/Slider");
   setSlider("Settings/Frame/Sound/Slider", 0.7f);
-  EXPECT_FALSE(audio->IsMute());
-  EXPECT_NEAR(AudioListener::volume(), 0.7f, 0.02f);
+  EXPECT_NEAR(click->outputGain(), 0.7f, 0.02f) << "no music leaves the sound effects alone";
+  EXPECT_NEAR(audio->_bgAudio->outputGain(), 0.0f, 0.02f);
+  setSlider("Settings/Frame/Music/Slider", 0.25f);
 
   setSlider("Settings/Frame/Scoped/Slider", 0.5f);
   tap(*at("Settings/Frame/Invert/Toggle"));

@@ -237,20 +237,20 @@ TEST_F(WeaponPanel, FillingTheListAgainStillBuysOncePerClick) {
   EXPECT_THAT(profile().playerWeaponList, ElementsAre(1000, 1001));
 }
 
-TEST_F(WeaponPanel, ATrialPlaysTheLevelWithTheTriedWeaponAndTheHomeScreenShowsItAgain) {
+TEST_F(WeaponPanel, ATrialFromTheWeaponTabPlaysOneLevelWithTheTriedWeapon) {
   buildGround();
   useAds();
   buildHome();
   showPage("Weapon");
+  EXPECT_FALSE(home->previewTry->activeSelf()) << "the equipped weapon needs no trial";
   tap(home->R.get());
   ASSERT_EQ(gm().gunid, 1001);
-
-  showPage("Home");
-  tap(startButton);
+  tap(home->previewTry.get());
   EXPECT_EQ(engine->time().timeScale(), 0) << "the advertisement plays";
   EXPECT_FALSE(levelPanel->activeSelf());
   watchAd();
   ASSERT_TRUE(levelPanel->activeSelf()) << "the reward opens the level panel";
+  EXPECT_EQ(shownTab(), "Home");
   tap(playButton);
   frames(1);
   EXPECT_FALSE(home) << "the level has started";
@@ -259,12 +259,47 @@ TEST_F(WeaponPanel, ATrialPlaysTheLevelWithTheTriedWeaponAndTheHomeScreenShowsIt
   EXPECT_EQ(profile().mainWeapon, 1000);
   EXPECT_THAT(profile().playerWeaponList, ElementsAre(1000));
 
-  // Back from the level: a new home screen shows the weapon that was tried.
+  // Back from the level: the trial is over and the equipped weapon is back.
   clearCanvas();
   buildHome();
-  EXPECT_EQ(shownPicture(), pictureOf(1001));
-  EXPECT_TRUE(home->_TryWeapon_Bnt->activeSelf());
-  EXPECT_FALSE(home->_Start_btn_text->activeSelf());
+  frames(1);
+  EXPECT_EQ(gm().gunid, 1000);
+  EXPECT_EQ(rigName(), "Rig_1000");
+  EXPECT_EQ(shownPicture(), pictureOf(1000));
+  EXPECT_TRUE(home->_Start_btn_text->activeSelf());
+  EXPECT_FALSE(home->_TryWeapon_Bnt->activeSelf());
+  home->PlayGame();  // the level panel opens by itself after a level
+  seconds(0.6f);
+  tap(playButton);
+  frames(1);
+  EXPECT_FALSE(home) << "the next level has started";
+  EXPECT_EQ(rigName(), "Rig_1000") << "the next level is hunted with the equipped weapon";
+}
+
+TEST_F(WeaponPanel, AWeaponOnlyLookedAtIsNeverTheHunts) {
+  buildGround();
+  buildHome();
+  showPage("Weapon");
+  tap(home->R.get());
+  ASSERT_EQ(gm().gunid, 1001);
+  showPage("Home");
+  EXPECT_EQ(gm().gunid, 1000) << "back on the hunt tab the equipped weapon is selected again";
+  EXPECT_EQ(rigName(), "Rig_1000");
+  EXPECT_TRUE(home->_Start_btn_text->activeSelf()) << "PLAY, not a trial";
+  EXPECT_FALSE(home->_TryWeapon_Bnt->activeSelf());
+
+  // Paged to a locked weapon and the level panel opened without the hunt tab: Play still
+  // hunts with an owned weapon.
+  showPage("Weapon");
+  tap(home->R.get());
+  ASSERT_EQ(gm().gunid, 1001);
+  home->PlayGame();
+  seconds(0.6f);
+  tap(playButton);
+  frames(1);
+  EXPECT_FALSE(home) << "the level has started";
+  EXPECT_EQ(rigName(), "Rig_1000");
+  EXPECT_EQ(gm().gunid, 1000);
 }
 
 TEST_F(WeaponPanel, StartingWithAnOwnedWeaponOpensTheLevelPanelWithoutAnAdvertisement) {

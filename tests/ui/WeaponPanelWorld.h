@@ -181,6 +181,7 @@ class PanelWorld : public GameWorld {
     h->L = child(weaponPanel, "Preview/L");
     h->R = child(weaponPanel, "Preview/R");
     h->_miangunText = part<Text>(weaponPanel, "Preview/Message");
+    h->previewTry = child(weaponPanel, "Preview/Try");
     h->_Start_btn_text = child(startButton, "PlayLabel");
     h->_TryWeapon_Bnt = child(startButton, "TryLabel");
     h->weaponDotDestorObj = previews;

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "WeaponWorld.h"
+#include "platform/core/Files.h"
+#include "platform/core/Paths.h"
 #include "platform/physics/SphereCollider.h"
+#include "util/MaterialType.h"
 #include "weapons/BulletDemo.h"
 #include "weapons/BulletScript.h"
 #include "weapons/ExplosiveBarrelScript.h"
@@ -108,6 +111,42 @@ TEST_F(Projectiles, BothEffectsOfASurfaceComeUp) {
       if (go->name().rfind("Metal_", 0) == 0) seen.insert(go->name());
   }
   EXPECT_THAT(seen, ::testing::UnorderedElementsAre("Metal_1", "Metal_2"));
+}
+
+// The material the shipped hunting ground gives one of its prop groups ("Trees"), or -1.
+int shippedMaterial(const std::string& ground, const std::string& group) {
+  const Json doc = Files::readJson(Paths::assetsDir() / "Scenes" / (ground + ".json"));
+  for (const Json& o : doc["objects"])
+    if (o.value("name", "") == group && o.contains("components"))
+      for (const Json& c : o["components"])
+        if (c.value("type", "") == "MaterialType") return c.value("TypeOfMaterial", -1);
+  return -1;
+}
+
+TEST_F(Projectiles, TreesBushesAndRocksOfTheGroundsTakeTheEffectOfTheirMaterial) {
+  struct Case {
+    const char* group;
+    const char* effect;
+  };
+  for (const char* ground : {"Scene_1", "Scene_2", "Scene_4", "LakeShore"})
+    for (Case c : {Case{"Trees", "Wood_1"}, Case{"Bushes", "Leaves_1"}, Case{"Rocks", "Concrete_1"}}) {
+      SCOPED_TRACE(std::string(ground) + " " + c.group);
+      const int material = shippedMaterial(ground, c.group);
+      ASSERT_GE(material, 0) << "the group says what it is made of";
+      // A trunk of the group, tagged as the grounds tag their trees, under the group's object.
+      GameObject* group = engine->createObject(c.group);
+      group->addComponent<MaterialType>()->TypeOfMaterial = static_cast<MaterialTypeEnum>(material);
+      GameObject* w = wall("Dirt");
+      w->transform().setParent(&group->transform(), true);
+      frames(1);
+      launch("Weapons/Bullet", Vec3(0, 1, 0), Vec3(0, 0, 1), 100);
+      framesUntil([this] { return objectsNamed("Bullet") == 0; }, 60);
+      frames(1);
+      EXPECT_EQ(objectsNamed(c.effect), 1);
+      EXPECT_EQ(objectsStartingWith("Dirt_"), 0) << "the material, not the tag, chooses";
+      engine->destroy(group);
+      frames(200);
+    }
 }
 
 TEST_F(Projectiles, ABulletOnAnUntaggedColliderStaysUntilItsDelay) {

@@ -198,7 +198,7 @@ TEST_F(TouchLook, TheControllerMakesItsRigTheSourceOfTheHuntsShots) {
       << "the mouse stays the finger on a desktop";
 }
 
-TEST_F(TouchLook, NoShippedRigWalksOffTheStandOnTheKeyboard) {
+TEST_F(TouchLook, NoShippedRigWalksOffTheStandOrHopsOnTheKeyboard) {
   for (int gunId : {1000, 1001, 1002, 1003, 1004, 1005}) {
     freshWorld();
     loadRig(gunId);
@@ -208,6 +208,13 @@ TEST_F(TouchLook, NoShippedRigWalksOffTheStandOnTheKeyboard) {
     frames(4 * 62);
     const Vec3 moved = (rig->transform().position() - start) * Vec3(1, 0, 1);
     EXPECT_LT(glm::length(moved), 0.05f) << "rig " << gunId << " walked away from its stand";
+    float highest = rig->transform().position().y;
+    finger().keyDown(Key::Space).wait(2).keyUp(Key::Space);
+    for (int frame = 0; frame < 40; ++frame) {
+      frames(1);
+      highest = std::max(highest, rig->transform().position().y);
+    }
+    EXPECT_LT(highest - start.y, 0.05f) << "rig " << gunId << " hopped on Space";
   }
 }
 

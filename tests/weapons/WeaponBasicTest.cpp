@@ -72,36 +72,32 @@ TEST_F(RifleShot, AReleaseOnEmptyGroundSendsAFlyingBulletAndPlaysTheMiss) {
   EXPECT_EQ(objectsNamed("BulletTrail"), 0) << "only a bullet-camera shot leaves a trail";
 }
 
-TEST_F(RifleShot, OnADesktopTheRightButtonOrEscapeWhileHeldLowersTheScopeWithoutAShot) {
+TEST_F(RifleShot, TheRightButtonOrEscapeWhileHeldLowersTheScopeWithoutAShot) {
   struct Case {
     const char* what;
-    bool touchDevice;
     std::function<void(ScriptedInput&)> cancel;
-    bool fires;
   };
+  // On the shipped touch surface, as it stands (it says it is a touch device).
   const Case cases[] = {
-      {"right button", false, [](ScriptedInput& in) { in.press(centre(), 1).wait(2).release(1); }, false},
-      {"Escape", false, [](ScriptedInput& in) { in.tapKey(Key::Escape, 2); }, false},
-      {"Escape on a touch device", true, [](ScriptedInput& in) { in.tapKey(Key::Escape, 2); }, true},
+      {"right button", [](ScriptedInput& in) { in.press(centre(), 1).wait(2).release(1); }},
+      {"Escape", [](ScriptedInput& in) { in.tapKey(Key::Escape, 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     freshWorld();
     loadRig(1000);
-    touch()->ModileEnable = c.touchDevice;
     press();
     frames(30);
     ASSERT_TRUE(weapon->isAiming);
     c.cancel(finger());
     framesUntil([this] { return finger().idle(); }, 20);
     frames(2);
-    EXPECT_EQ(weapon->isAiming, c.touchDevice) << "the scope goes down at once";
+    EXPECT_FALSE(weapon->isAiming) << "the scope goes down at once";
     release();
     frames(5);
-    EXPECT_EQ(weapon->currentAmmo, c.fires ? fullLoad() - 1 : fullLoad());
-    EXPECT_EQ(objectsNamed("Bullet"), c.fires ? 1 : 0);
+    EXPECT_EQ(weapon->currentAmmo, fullLoad());
+    EXPECT_EQ(objectsNamed("Bullet"), 0);
     EXPECT_FALSE(touch()->IsPressUp) << "no release is left pending";
-    if (c.fires) continue;
     shoot();
     EXPECT_EQ(weapon->currentAmmo, fullLoad() - 1) << "the next press aims and fires as ever";
   }
@@ -109,7 +105,6 @@ TEST_F(RifleShot, OnADesktopTheRightButtonOrEscapeWhileHeldLowersTheScopeWithout
 
 TEST_F(RifleShot, TheRightButtonAloneAimsAndFiresOnItsRelease) {
   loadRig(1000);
-  touch()->ModileEnable = false;
   finger().press(centre(), 1).wait(30);
   framesUntil([this] { return finger().idle(); }, 40);
   ASSERT_TRUE(weapon->isAiming) << "the right button raises the scope";
@@ -129,7 +124,6 @@ TEST_F(RifleShot, TheRightButtonAloneAimsAndFiresOnItsRelease) {
 
 TEST_F(RifleShot, AGameControllerAimsTurnsAndFiresAsTheFingerDoes) {
   loadRig(1000);
-  touch()->ModileEnable = false;
   InputSystem& input = engine->system<InputSystem>();
   input.submit(InputEvent::pointerMove(centre()));
   input.submit(InputEvent::gamepadAxis(GamepadMapper::LeftTrigger, 1));

@@ -28,6 +28,14 @@ float brightness(const RgbImage& img, int x, int y) {
   return (c.r + c.g + c.b) / 3;
 }
 
+// Samples on an 8-pixel grid whose brightness differs by more than 0.05 between two pictures.
+int differingSamples(const RgbImage& a, const RgbImage& b) {
+  int n = 0;
+  for (int y = 0; y < kHeight; y += 8)
+    for (int x = 0; x < kWidth; x += 8) n += std::abs(brightness(a, x, y) - brightness(b, x, y)) > 0.05f;
+  return n;
+}
+
 class WeaponViews : public WeaponWorld {
  protected:
   void SetUp() override {
@@ -221,21 +229,34 @@ TEST_F(WeaponViews, AfterAHintOrALureTheAnimalsOutOfViewAreMarkedAtTheSides) {
 
 TEST_F(WeaponViews, TheShotgunSightAndTheLauncherSight) {
   for (int id : {1005, 1004}) {
+    SCOPED_TRACE(id);
     loadGround(id);
     AINPC* animal = waves->NpcList.front().get();
+    aimAt(animal);
+    engine->step(kFrame);
+    const float hipView = camera->fieldOfView;
+    const RgbImage hip = capture("hip-" + std::to_string(id));
     finger().press(centre());
     for (int i = 0; i < 40; ++i) {
       aimAt(animal);
       engine->step(kFrame);
     }
-    capture("sight-" + std::to_string(id));
+    EXPECT_LT(camera->fieldOfView, hipView - 1) << "the sight brings the animal closer";
+    const RgbImage sight = capture("sight-" + std::to_string(id));
+    EXPECT_GT(differingSamples(hip, sight), 50) << "raising the sight changes the view";
+    const Vec3 onScreen = camera->worldToScreenPoint(animal->transform().position());
+    EXPECT_NEAR(onScreen.x / static_cast<float>(render->width()), 0.5f, 0.1f) << "the animal stands in the sight";
+    const int before = weapon->currentAmmo;
     finger().release();
     frames(2);
     frames(40);
+    EXPECT_EQ(weapon->currentAmmo, before - 1) << "the release fired";
     capture("shot-" + std::to_string(id));
     framesUntil([this] { return !gm->isShotMove; }, 600);
     frames(10);
-    capture("after-" + std::to_string(id));
+    const RgbImage after = capture("after-" + std::to_string(id));
+    EXPECT_GT(differingSamples(sight, after), 50) << "the sight is lowered after the shot";
+    EXPECT_GT(brightness(after, 4, kHeight / 2), 0.08f);
   }
 }
 

@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -79,11 +82,14 @@ class RealWindowTest : public testing::Test {
   }
 
   // The game in a window on the test's display, with a data folder of its own and no sound card.
-  void launch() {
+  // Its settings are its own too: the player's own settings file is never read or written.
+  void launch(const std::vector<std::string>& playOptions = {}) {
     started = Clock::now();
+    std::vector<std::string> args{"--data-dir", dataDir.string(), "--log-level", "debug", "play"};
+    args.insert(args.end(), playOptions.begin(), playOptions.end());
     game = std::make_unique<GameProcess>(
-        std::vector<std::string>{"--data-dir", dataDir.string(), "--log-level", "debug", "play"},
-        std::vector<std::string>{"DISPLAY=" + display->name(), "ALSOFT_DRIVERS=null", "SDL_AUDIODRIVER=dummy"});
+        args, std::vector<std::string>{"DISPLAY=" + display->name(), "ALSOFT_DRIVERS=null", "SDL_AUDIODRIVER=dummy",
+                                       "XDG_CONFIG_HOME=" + (dataDir / "config").string()});
     window = display->findWindow("Wildscope", 30);
     ASSERT_NE(window, 0u) << "no game window appeared\n" << game->output();
   }
@@ -136,6 +142,21 @@ class RealWindowTest : public testing::Test {
       if (game->waitFor("attribution event af_level_achieved", 2)) return;
     }
     FAIL() << "play on the level panel never started the hunt\n" << game->output();
+  }
+
+  // The hunt has begun: the ready-go banner is over and the first hunt's help put away.
+  void intoTheHunt() {
+    pause(3);
+    click(kHelpClose);
+    pause(0.5);
+  }
+
+  // The settings file the game wrote into its own configuration folder.
+  std::string settingsFile() const {
+    std::ifstream in(dataDir / "config" / "wildscope" / "settings.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 
   // Aims and shoots with press, drag and release until the level ends in a result.
@@ -211,6 +232,82 @@ TEST_F(RealWindowTest, ANewPlayerClicksFromTheStartScreenToAResultAndHomeAndTheP
   ASSERT_TRUE(std::regex_search(profile, m, std::regex(R"("gold"\s*:\s*(\d+))"))) << profile;
   EXPECT_GE(std::stoi(m[1]), reward) << "the collected reward is not in the saved profile\n" << profile;
 }
+
+// With the scope up and the left button held, the right button or Escape lowers the scope and
+// the release fires nothing; the next press and release fires as ever.
+TEST_F(RealWindowTest, TheRightButtonOrEscapeTakesBackTheShotBeingAimed) {
+  launch();
+  throughTheStartScreen();
+  startTheLevel();
+  intoTheHunt();
+  WindowRect r = display->geometry(window);
+  const int x = r.width / 2, y = r.height / 2;
+  struct TakeBack {
+    const char* what;
+    std::function<void()> act;
+  };
+  const TakeBack ways[] = {
+      {"the right button", [&] { display->click(window, x + 30, y, 3); }},
+      {"Escape", [&] { display->tapKey("Escape"); }},
+  };
+  for (const TakeBack& way : ways) {
+    SCOPED_TRACE(way.what);
+    display->moveTo(window, x, y);
+    display->press(1);
+    pause(0.6);
+    display->moveTo(window, x + 30, y);
+    pause(0.3);
+    way.act();
+    pause(0.3);
+    display->release(1);
+    EXPECT_FALSE(game->waitFor("shot fired", 1.5)) << "the release after a take-back fired\n" << game->output();
+  }
+  display->drag(window, x, y, x + 60, y, 12);
+  EXPECT_TRUE(game->waitFor("shot fired, 4 in the magazine", 4)) << "a shot after the take-backs fires as ever\n"
+                                                                << game->output();
+  display->close(window);
+  EXPECT_EQ(game->waitExit(20), 0) << game->output();
+}
+
+// A window asked larger than the screen opens fitted to it, title bar in reach; F11 is kept as the
+// player's fullscreen choice for the next start.
+TEST_F(RealWindowTest, AWindowLargerThanTheScreenFitsItAndF11IsKept) {
+  launch({"--width", "3000", "--height", "1800"});
+  throughTheStartScreen();
+  WindowRect r = display->geometry(window);
+  EXPECT_GE(r.x, 0);
+  EXPECT_GE(r.y, 0);
+  EXPECT_LE(r.x + r.width, 2560) << "the window runs off the screen";
+  EXPECT_LE(r.y + r.height, 1440) << "the window runs off the screen";
+  display->moveTo(window, r.width / 2, r.height / 2);
+  display->tapKey("F11");
+  pause(1);
+  display->close(window);
+  EXPECT_EQ(game->waitExit(20), 0) << game->output();
+  EXPECT_NE(settingsFile().find("\"fullscreen\": true"), std::string::npos) << "F11 was not kept:\n" << settingsFile();
+}
+
+// However the window goes, the game leaves the ordinary way: the profile is written, status 0.
+enum class Closing { CloseBox, DestroyedByAnotherClient };
+
+class RealWindowClosing : public RealWindowTest, public testing::WithParamInterface<Closing> {};
+
+TEST_P(RealWindowClosing, ClosingTheWindowByAnyMeansWritesTheProfileAndExitsCleanly) {
+  launch();
+  throughTheStartScreen();
+  pause(1);
+  if (GetParam() == Closing::CloseBox)
+    display->close(window);
+  else
+    display->destroy(window);
+  EXPECT_EQ(game->waitExit(20), 0) << "the game did not end cleanly\n" << game->output();
+  EXPECT_NE(game->output().find("profile written at quit"), std::string::npos) << game->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Means, RealWindowClosing, testing::Values(Closing::CloseBox, Closing::DestroyedByAnotherClient),
+                         [](const testing::TestParamInfo<Closing>& info) {
+                           return info.param == Closing::CloseBox ? std::string("CloseBox") : std::string("Destroyed");
+                         });
 
 struct WindowShape {
   int width, height;

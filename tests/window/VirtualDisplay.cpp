@@ -162,6 +162,22 @@ void VirtualDisplay::release(int button) {
   flush();
 }
 
+void VirtualDisplay::pressKey(const std::string& name) {
+  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(name.c_str())), True, CurrentTime);
+  flush();
+}
+
+void VirtualDisplay::releaseKey(const std::string& name) {
+  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(name.c_str())), False, CurrentTime);
+  flush();
+}
+
+void VirtualDisplay::tapKey(const std::string& name) {
+  pressKey(name);
+  pause(0.05);
+  releaseKey(name);
+}
+
 void VirtualDisplay::click(unsigned long window, int x, int y, int button) {
   moveTo(window, x, y);
   pause(0.1);
@@ -196,6 +212,11 @@ void VirtualDisplay::close(unsigned long window) {
   e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &e);
+  flush();
+}
+
+void VirtualDisplay::destroy(unsigned long window) {
+  XDestroyWindow(display_, window);
   flush();
 }
 

@@ -40,12 +40,19 @@ class VirtualDisplay {
   void press(int button = 1);
   void release(int button = 1);
   void click(unsigned long window, int x, int y, int button = 1);
+  // A key pressed and let go, by its X name ("F11", "Escape", "space"). Keys go to the window
+  // under the pointer (no window manager gives focus).
+  void pressKey(const std::string& name);
+  void releaseKey(const std::string& name);
+  void tapKey(const std::string& name);
   // Press at `from`, move to `to` in `steps` moves a frame apart, release there.
   void drag(unsigned long window, int fromX, int fromY, int toX, int toY, int steps);
   // What a window manager does when the user resizes the window (kept on the screen, in its
   // top left corner) or presses its close box.
   void resize(unsigned long window, int width, int height);
   void close(unsigned long window);
+  // What another client (a task manager, a script) may do: destroy the window outright.
+  void destroy(unsigned long window);
   // The window's pixels as the screen shows them (the part of it on the screen).
   RgbImage capture(unsigned long window) const;
 

@@ -182,6 +182,9 @@ def scatter(g, rng, n, keep_out, maker, name, minGap, plant=0.0, maxSlope=32):
         objs.append(maker(x, g.h(x, z) - plant, z, len(objs)))
     return objs
 
+# MaterialType values of the prop groups: Wood 4, Rock 3, Folliage 2.
+MATERIALS = {"Trees": 4, "Rocks": 3, "Bushes": 2, "Reeds": 2}
+
 def scene(name, g, terrain, sky, sun, sites, radius, props, extra=None, nav=None):
     objs = []
     objs.append({"name": "Ground", "tag": "Dirt", "position": [r(g.origin[0]), r(g.origin[1]), r(g.origin[2])], "components": [
@@ -201,7 +204,11 @@ def scene(name, g, terrain, sky, sun, sites, radius, props, extra=None, nav=None
     if extra:
         objs.extend(extra)
     for group, items in props:
-        objs.append({"name": group, "children": items})
+        obj = {"name": group}
+        if group in MATERIALS:  # what a bullet's impact effect takes the surface for
+            obj["components"] = [{"type": "MaterialType", "TypeOfMaterial": MATERIALS[group]}]
+        obj["children"] = items
+        objs.append(obj)
     site_objs, area_objs = [], []
     for i, (sx, sz, yaw, ax, az, d, ay) in enumerate(sites):
         site_objs.append({"name": f"Site{i + 1}", "position": [r(sx), r(g.h(sx, sz)), r(sz)],

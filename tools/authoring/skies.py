@@ -41,13 +41,16 @@ def rain():
         {"type": "ParticleSystem", "duration": 1, "looping": True, "playOnAwake": True, "startLifetime": 1.2,
          "startSpeed": 16, "startSize": 0.018, "lengthScale": 22, "startColor": [0.75, 0.78, 0.84, 0.4],
          "rateOverTime": 2500, "maxParticles": 3200, "shapeAngle": 1, "shapeArea": [40, 40], "seed": 5},
-        {"type": "AudioSource", "clip": "Rain_Bed", "volume": 0.55, "loop": True, "playOnAwake": True}]}
+        {"type": "AudioSource", "clip": "Rain_Bed", "volume": 0.55, "loop": True, "playOnAwake": True},
+        # Rain that comes with the level is already falling when it is first seen.
+        {"type": "SetTimeParticle", "_particle": ["Sky/Rain"]}]}
 
 def snow():
     return {"name": "Snow", "active": False, "rotation": [90, 0, 0], "components": [
         {"type": "ParticleSystem", "duration": 1, "looping": True, "playOnAwake": True, "startLifetime": 9,
          "startSpeed": 1.6, "startSize": 0.09, "startColor": [0.96, 0.97, 1.0, 0.9], "rateOverTime": 300,
-         "maxParticles": 3000, "shapeAngle": 12, "shapeArea": [40, 40], "seed": 6}]}
+         "maxParticles": 3000, "shapeAngle": 12, "shapeArea": [40, 40], "seed": 6},
+        {"type": "SetTimeParticle", "_particle": ["Sky/Snow"]}]}
 
 def sky_object(sky, sun, snowy=False):
     ground_sky = dict({"type": "GroundSky", "snowy": snowy, "rain": "Sky/Rain", "snow": "Sky/Snow"}, **looks(sky, sun))

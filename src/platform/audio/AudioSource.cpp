@@ -14,7 +14,10 @@ double AudioSource::now() const { return engine().time().unscaledTimeAsDouble();
 
 float AudioSource::appliedPitch() const { return std::clamp(pitch, 0.0f, 3.0f); }
 
-float AudioSource::outputGain() const { return std::clamp(volume, 0.0f, 1.0f) * std::clamp(mixVolume, 0.0f, 1.0f); }
+float AudioSource::outputGain() const {
+  float gain = std::clamp(volume, 0.0f, 1.0f) * std::clamp(mixVolume, 0.0f, 1.0f);
+  return music ? gain : gain * system()->effectsVolume();
+}
 
 void AudioSource::applySettings(AudioVoice& voice, float volumeScale, bool looping) const {
   voice.setGain(outputGain() * std::max(0.0f, volumeScale));

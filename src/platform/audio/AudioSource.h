@@ -31,6 +31,8 @@ class AudioSource : public Component {
   float maxDistance = 500;   // no further fall beyond here
   // The player's level for this kind of sound (the music's slider), over `volume`.
   float mixVolume = 1;
+  // Music plays at its own level; every other source also follows the effects volume.
+  bool music = false;
 
   // Plays the clip from its start. Nothing happens without a clip.
   void play();
@@ -41,7 +43,8 @@ class AudioSource : public Component {
   // True while the clip or a one-shot plays (not while paused).
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
-  // The gain the clip plays at before the listener volume: volume × mixVolume.
+  // The gain the clip plays at before the listener volume: volume × mixVolume, and × the
+  // effects volume unless this is music.
   float outputGain() const;
   // Plays a clip once over whatever plays, at volume × volumeScale, without changing `clip`.
   void playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);

@@ -187,6 +187,8 @@ void AudioSystem::setVolume(float volume) {
   if (context_) alListenerf(AL_GAIN, volume_);
 }
 
+void AudioSystem::setEffectsVolume(float volume) { effectsVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+
 double AudioSystem::now() const { return engine_.time().unscaledTimeAsDouble(); }
 
 void AudioSystem::endOfFrame() {

@@ -54,6 +54,10 @@ class AudioSystem : public EngineSystem {
   // The listener volume over every sound, 0 to 1.
   float volume() const { return volume_; }
   void setVolume(float volume);
+  // The level of every source that is not music, 0 to 1, under the listener volume: the sound
+  // effects have a slider of their own that must leave the music alone.
+  float effectsVolume() const { return effectsVolume_; }
+  void setEffectsVolume(float volume);
 
   // The engine's unscaled time: the clock sounds play by.
   double now() const;
@@ -106,6 +110,7 @@ class AudioSystem : public EngineSystem {
   void* renderSamples_ = nullptr;  // alcRenderSamplesSOFT of the loopback device
   int64_t renderedFrames_ = 0;     // frames of the mix rendered, counted from unscaled time 0
   float volume_ = 1;
+  float effectsVolume_ = 1;
   bool outOfVoicesLogged_ = false;
   Vec3 listenerPosition_{0};
   Quat listenerRotation_{1, 0, 0, 0};

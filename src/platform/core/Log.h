@@ -27,6 +27,10 @@ class Log {
 };
 
 template <typename... Args>
+void logDebug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Log::logger()->debug(fmt, std::forward<Args>(args)...);
+}
+template <typename... Args>
 void logInfo(spdlog::format_string_t<Args...> fmt, Args&&... args) {
   Log::logger()->info(fmt, std::forward<Args>(args)...);
 }

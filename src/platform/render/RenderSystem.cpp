@@ -135,6 +135,14 @@ void RenderSystem::setFullscreen(bool on) {
 
 bool RenderSystem::fullscreen() const { return window_ && window_->fullscreen(); }
 
+int RenderSystem::windowWidth() const {
+  return window_ && window_->mode() == DisplayMode::Window ? window_->pointSize().x : width_;
+}
+
+int RenderSystem::windowHeight() const {
+  return window_ && window_->mode() == DisplayMode::Window ? window_->pointSize().y : height_;
+}
+
 int RenderSystem::addOverlaySource(int order, OverlaySource source) {
   int id = nextSourceId_++;
   sources_.push_back({id, order, std::move(source)});
@@ -160,6 +168,8 @@ void RenderSystem::inputStep() {
 
 void RenderSystem::handleWindowEvents() {
   if (window_) window_->followPage();
+  // A window destroyed from outside sends no close: the game leaves as if it had been closed.
+  if (window_->lost()) engine_.requestQuit();
   SDL_Event events[64];
   int n;
   while ((n = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT)) > 0)
@@ -181,8 +191,10 @@ void RenderSystem::handleWindowEvents() {
   // F11 is looked at, not taken: the keyboard belongs to the input system.
   while ((n = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN)) > 0) {
     for (int i = 0; i < n; ++i)
-      if (events[i].key.keysym.scancode == SDL_SCANCODE_F11 && !events[i].key.repeat)
+      if (events[i].key.keysym.scancode == SDL_SCANCODE_F11 && !events[i].key.repeat) {
         window_->setFullscreen(!window_->fullscreen());
+        if (fullscreenKey_) fullscreenKey_(window_->fullscreen());
+      }
     break;
   }
 }

@@ -70,6 +70,12 @@ class RenderSystem : public EngineSystem {
   void setWindowSize(int width, int height);
   void setFullscreen(bool on);
   bool fullscreen() const;
+  // The window's size in points as it stands (a window may be resized or fitted to the screen);
+  // without a window, the frame's size.
+  int windowWidth() const;
+  int windowHeight() const;
+  // Called after F11 switched fullscreen on or off, so the choice can be kept.
+  void setFullscreenKeyListener(std::function<void(bool on)> listener) { fullscreenKey_ = std::move(listener); }
   Window* window() const { return window_.get(); }
 
   // Interface layers, asked for their quads each drawn frame in `order` (then in the order
@@ -141,6 +147,7 @@ class RenderSystem : public EngineSystem {
   int nextSourceId_ = 1;
   OverlayList quads_;
   bool focused_ = true, minimised_ = false, paused_ = false;
+  std::function<void(bool)> fullscreenKey_;
   int drawCalls_ = 0;
   int framesDrawn_ = 0;
   bool frameValid_ = false;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include "platform/render/GlApi.h"
 
@@ -14,6 +15,7 @@
 
 #include "platform/render/GlContext.h"
 #include "platform/render/GlDriverPin.h"
+#include "platform/render/X11WindowWatch.h"
 
 namespace ws {
 
@@ -39,6 +41,15 @@ bool startVideo(DisplayMode mode, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
   if (error) *error = std::string("SDL video does not start: ") + SDL_GetError();
   return false;
+}
+
+// A window larger than the screen's usable area would open with its title bar out of reach:
+// it is made to fit, keeping what the screen allows.
+void fitToDisplay(int display, int& width, int& height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  width = std::min(width, usable.w);
+  height = std::min(height, usable.h);
 }
 
 }  // namespace
@@ -71,6 +82,7 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
   // Offscreen, frames are drawn into the frame target and read from there; the window's own
   // surface is never drawn into, so it is kept small instead of holding a frame's worth.
   const bool offscreen = w->mode_ == DisplayMode::Offscreen;
+  if (!offscreen) fitToDisplay(0, width, height);
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 offscreen ? kOffscreenSurface : width, offscreen ? kOffscreenSurface : height, flags);
   if (!w->window_) {
@@ -91,6 +103,7 @@ std::unique_ptr<Window> Window::open(DisplayMode mode, int width, int height, co
   }
 #endif
   w->gl_ = std::make_unique<GlContext>();
+  if (w->mode_ == DisplayMode::Window) X11WindowWatch::watch(w->window_);
   return w;
 }
 
@@ -109,7 +122,10 @@ Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  X11WindowWatch::stop();  // only now: closing the display reports what destroying a lost window did
 }
+
+bool Window::lost() const { return mode_ == DisplayMode::Window && X11WindowWatch::windowLost(); }
 
 int Window::width() const {
   if (mode_ == DisplayMode::Offscreen) return offscreenWidth_;
@@ -128,6 +144,12 @@ int Window::height() const {
 void Window::setFullscreen(bool on) {
   if (mode_ != DisplayMode::Window || on == fullscreen_) return;
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+Window::Size Window::pointSize() const {
+  Size size{offscreenWidth_, offscreenHeight_};
+  if (mode_ == DisplayMode::Window) SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
 }
 
 #ifdef __EMSCRIPTEN__
@@ -149,7 +171,10 @@ void Window::followPage() {
 #else
 void Window::setSize(int width, int height) {
   if (mode_ != DisplayMode::Window) return;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  fitToDisplay(display, width, height);
   SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 void Window::setVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
@@ -158,7 +183,7 @@ void Window::followPage() {}
 #endif
 
 void Window::swap() {
-  if (mode_ == DisplayMode::Window) SDL_GL_SwapWindow(window_);
+  if (mode_ == DisplayMode::Window && !lost()) SDL_GL_SwapWindow(window_);
 }
 
 unsigned int Window::id() const { return SDL_GetWindowID(window_); }

@@ -31,15 +31,23 @@ class Window {
   // Size of the drawable area in pixels.
   int width() const;
   int height() const;
+  // Size of the window in points (what the window manager and the settings speak of).
+  struct Size {
+    int x = 0, y = 0;
+  };
+  Size pointSize() const;
   bool fullscreen() const { return fullscreen_; }
   void setFullscreen(bool on);
-  // A window (not fullscreen) takes this size in points.
+  // A window (not fullscreen) takes this size in points, made smaller where the screen is, and
+  // is centred on its screen.
   void setSize(int width, int height);
   void setVsync(bool on);
   // In a browser: the canvas takes the page's size at the screen's pixel ratio (capped), through
   // rotations and resizes. Nothing elsewhere.
   void followPage();
   void swap();
+  // The window was taken away from outside the game (on X, destroyed by another client).
+  bool lost() const;
   SDL_Window* sdlWindow() const { return window_; }
   unsigned int id() const;
 

@@ -89,6 +89,8 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(const std::string& name)
   return op;
 }
 
+void SceneManager::cancelLoad(const std::shared_ptr<AsyncLoad>& op) { std::erase(pending_, op); }
+
 Scene* SceneManager::activeScene() const { return active_; }
 
 std::string SceneManager::activeSceneName() const { return active_ ? active_->name : std::string(); }

@@ -50,6 +50,9 @@ class SceneManager {
 
   Scene& loadScene(const std::string& name);
   std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
+  // Drops a background load that has not activated yet: it will never activate, and the loads
+  // after it no longer wait for it.
+  void cancelLoad(const std::shared_ptr<AsyncLoad>& op);
   Scene* activeScene() const;
   std::string activeSceneName() const;
 

@@ -2,8 +2,8 @@
 
 namespace ws {
 
-void LocalSocialSdk::init(std::function<void()> onInitComplete, std::function<void(bool)> onHideUnity) {
-  onHide_ = std::move(onHideUnity);
+void LocalSocialSdk::init(std::function<void()> onInitComplete, std::function<void(bool)> onGameShown) {
+  onHide_ = std::move(onGameShown);
   initialized_ = !failInit_;
   if (onInitComplete) onInitComplete();
 }

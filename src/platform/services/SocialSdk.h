@@ -12,7 +12,7 @@ class SocialSdk {
  public:
   virtual ~SocialSdk() = default;
   virtual bool isInitialized() const = 0;
-  virtual void init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity) = 0;
+  virtual void init(std::function<void()> onInitComplete, std::function<void(bool shown)> onGameShown) = 0;
   virtual void activateApp() = 0;
   virtual void logAppEvent(const std::string& name) = 0;
 };
@@ -23,7 +23,7 @@ class LocalSocialSdk : public SocialSdk {
  public:
   explicit LocalSocialSdk(std::shared_ptr<EventLog> events) : events_(std::move(events)) {}
   bool isInitialized() const override { return initialized_; }
-  void init(std::function<void()> onInitComplete, std::function<void(bool)> onHideUnity) override;
+  void init(std::function<void()> onInitComplete, std::function<void(bool)> onGameShown) override;
   void activateApp() override;
   void logAppEvent(const std::string& name) override;
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/input/InputSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -118,11 +120,33 @@ void ScrollRect::onEndDrag(PointerEventData& e) {
   if (e.button == PointerEventData::Button::Left) dragging_ = false;
 }
 
+bool ScrollRect::pointerOver() const {
+  const InputSystem* input = engine().findSystem<InputSystem>();
+  const UiSystem* ui = engine().findSystem<UiSystem>();
+  if (!input || !ui) return false;
+  for (GameObject* hit = ui->frame().raycast(input->mousePosition()); hit;
+       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+    if (hit == &gameObject()) return true;
+  return false;
+}
+
+void ScrollRect::scrollFromWheel() {
+  const InputSystem* input = engine().findSystem<InputSystem>();
+  RectTransform* c = content.get();
+  if (!input || !c || dragging_ || input->mouseScrollDelta().y == 0 || !pointerOver()) return;
+  const float step = -input->mouseScrollDelta().y * scrollSensitivity;  // the wheel down shows what lies below
+  Vec2 delta = vertical ? Vec2(0, step) : Vec2(-step, 0);
+  delta += offsetFor(delta);
+  velocity = Vec2(0);
+  setContentPosition(c->anchoredPosition() + delta);
+}
+
 void ScrollRect::lateUpdate() {
   RectTransform* c = content.get();
   if (!c) return;
   // A view just shown has not been laid out yet: its places are not known, so nothing is out of bounds.
   if (c->laidOutRect().empty() || view().laidOutRect().empty()) return;
+  scrollFromWheel();
   float dt = engine().time().unscaledDeltaTime();
   Vec2 position = c->anchoredPosition();
   Vec2 offset = offsetFor(Vec2(0));

@@ -27,6 +27,7 @@ class ScrollRect : public Component,
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second of coasting
   Vec2 velocity{0};                 // canvas units per second
+  float scrollSensitivity = 90;     // canvas units one step of the mouse wheel moves the content
   UiEvent<Vec2> onValueChanged;     // the normalised position, after each move
 
   bool isDragging() const { return dragging_; }
@@ -49,6 +50,10 @@ class ScrollRect : public Component,
   Vec2 offsetFor(Vec2 delta) const;
   void setContentPosition(Vec2 p);
   bool pointerLocal(const PointerEventData& e, Vec2& local) const;
+  // The wheel over the view scrolls it (vertically, or across when it only scrolls across),
+  // never past the content's ends.
+  void scrollFromWheel();
+  bool pointerOver() const;
 
   bool dragging_ = false;
   Vec2 pointerStart_{0};

@@ -169,7 +169,8 @@ void registerUiComponents(ComponentRegistry& registry) {
       .field("elasticity", &ScrollRect::elasticity)
       .field("inertia", &ScrollRect::inertia)
       .field("decelerationRate", &ScrollRect::decelerationRate)
-      .field("velocity", &ScrollRect::velocity);
+      .field("velocity", &ScrollRect::velocity)
+      .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 
   rowFields(registry.add<HorizontalLayoutGroup>("HorizontalLayoutGroup"));
   rowFields(registry.add<VerticalLayoutGroup>("VerticalLayoutGroup"));

@@ -26,7 +26,7 @@ bool DefaultButton::Uncovered() {
 
 void DefaultButton::update() {
   const InputSystem* input = engine().findSystem<InputSystem>();
-  if (!input || !input->getKeyDown(Key::Return)) return;
+  if (!input || !input->getKeyDown(KeyNames::fromName(key))) return;
   Button* button = getComponent<Button>();
   if (!button || !button->isInteractable() || !Uncovered()) return;
   // A click as the pointer gives it, so the handlers attached to the object hear it too.

@@ -36,6 +36,8 @@
 #include "services/AttributionEventNames.h"
 #include "services/AttributionTracker.h"
 #include "ui/home/PlayableLevel.h"
+#include "ui/home/SettingsPanel.h"
+#include "platform/input/InputSystem.h"
 #include "ui/home/StorePanel.h"
 #include "core/UIEventListener.h"
 
@@ -91,6 +93,7 @@ void Home::awake() {
   LoadLevel();
   ShowAttributeArea();
   if (gm->gunid == 0) gm->gunid = profile().mainWeapon;
+  EndTrial();
   show(firstpurchaseBtn, !profile().firstpurchase);
   OfferFirstPurchase();
   OfferReview();
@@ -119,6 +122,18 @@ void Home::AttachHandlers() {
     show(online_Panel, true);
   });
   onClick(firstpurchase_purchasebtn, [this](GameObject*) { TakeFirstPurchase(); });
+  onClick(previewTry, [this](GameObject*) {
+    PlayClick_();
+    if (AdMgr::_instance) AdMgr::_instance->ShowRewardedVideo(EventTypeEnum::TryWeapon);
+  });
+  // Back on the hunt tab, a weapon only looked at on the weapon tab is not the hunt's.
+  if (toggles.size() > 1)
+    if (Toggle* huntTab = toggles[1].get()) {
+      Ref<Home> self(this);
+      huntTab->onValueChanged.addListener([self](bool on) {
+        if (self && on && !self->SelectedForTheHunt()) self->SelectEquippedWeapon();
+      });
+    }
   AttachWeaponHandlers();
   AttachAttributeHandlers();
 }
@@ -126,7 +141,7 @@ void Home::AttachHandlers() {
 void Home::AddListeners() {
   listeners_.Add(EventTypeEnum::HomeReset, CallBack1<int32_t>(this, &Home::ShowGold));
   listeners_.Add(EventTypeEnum::OpenlevelPanel, CallBack([this] { startRoutine(OpenlevelPanel()); }));
-  listeners_.Add(EventTypeEnum::TryWeapon, CallBack(this, &Home::PlayGame));
+  listeners_.Add(EventTypeEnum::TryWeapon, CallBack(this, &Home::StartTrial));
   listeners_.Add(EventTypeEnum::CloseFirstPurchase, CallBack(this, &Home::HideFirstPurchase));
   listeners_.Add(EventTypeEnum::Addattribute_Damage, CallBack([this] { AttributeUp(0); }));
   listeners_.Add(EventTypeEnum::Addattribute_Gold, CallBack([this] { AttributeUp(1); }));
@@ -142,6 +157,9 @@ void Home::ShowAttributeArea() {
   int level = profile().Level;
   show(attributeMask, level < 3);
   show(attribute, level > 2);
+  // Shown as the profile holds them from the start, not only once the level panel opens (a
+  // lost hunt's reward may keep it closed a while).
+  SetResetAttribute();
 }
 
 void Home::OfferFirstPurchase() {
@@ -161,10 +179,20 @@ void Home::OfferReview() {
 }
 
 void Home::update() {
+  CloseSettingsOnEscape();
   const float played = GameManager::Get()->playedTime;
   GameObject* button = online_btn.get();
   if (button && static_cast<int>(played / 60) >= 2 && !button->activeInHierarchy()) button->setActive(true);
   setText(online_Text, std::to_string(static_cast<int>(played) / 60 * 60));
+}
+
+void Home::CloseSettingsOnEscape() {
+  // The other pop-ups close on Escape through their close buttons; the settings panel is shared
+  // with the pause menu, which has its own Escape, so the home screen closes it here.
+  const InputSystem* input = engine().findSystem<InputSystem>();
+  if (!input || !input->getKeyDown(Key::Escape)) return;
+  SettingsPanel* settings = gameObject().getComponentInChildren<SettingsPanel>(true);
+  if (settings && settings->IsOpen()) settings->Close();
 }
 
 // ---- the home screen's own operations ----
@@ -225,6 +253,7 @@ void Home::ShowSky(int level) {
 
 void Home::ActiveGame() {
   GameManager* gm = GameManager::Get();
+  if (!SelectedForTheHunt()) SelectEquippedWeapon();
   const int level = gm->level;
   sendAnalytics(AttributionEventNames::LEVEL_ACHIEVED, {{AttributionEventNames::LEVEL, std::to_string(level)}});
   gm->adcount += 1;
@@ -409,6 +438,7 @@ void Home::ShowGunManager(int index) {
   bool owned = owns(index);
   show(_Start_btn_text, owned);
   show(_TryWeapon_Bnt, !owned);
+  show(previewTry, !owned);
   ShowPreview(index);
 }
 
@@ -444,6 +474,35 @@ void Home::CutWeapon(int id) {
   if (id != 0)
     if (WaveManager* waves = WaveManager::Current()) waves->LoadWeapon(id);
   SetResetAttribute();
+}
+
+bool Home::SelectedForTheHunt() const {
+  GameManager* gm = GameManager::Get();
+  const int selected = SelectedWeapon();
+  return owns(selected) || (gm->trialWeapon != 0 && selected == gm->trialWeapon);
+}
+
+void Home::SelectEquippedWeapon() {
+  const int equipped = profile().mainWeapon;
+  ShowGunManager(equipped);
+  GameManager::Get()->gunid = equipped;
+  if (WaveManager* waves = WaveManager::Current()) waves->LoadWeapon(equipped);
+  SetResetAttribute();
+}
+
+void Home::StartTrial() {
+  GameManager* gm = GameManager::Get();
+  gm->trialWeapon = SelectedWeapon();
+  SwitchPanel(PanelType::Home);
+  PlayGame();
+}
+
+void Home::EndTrial() {
+  // A trial lasts one level: the home screen after it hunts with the equipped weapon again.
+  GameManager* gm = GameManager::Get();
+  if (gm->trialWeapon == 0) return;
+  gm->trialWeapon = 0;
+  if (!owns(SelectedWeapon())) SelectEquippedWeapon();
 }
 
 void Home::Browse(int step) {
@@ -576,15 +635,16 @@ void Home::AttributeUp(int index) {
 
 void Home::SetResetAttribute() {
   const int levelsNow[] = {profile().attributeDamage_Lv, profile().attributeRewared_Lv};
-  for (size_t i = 0; i < attributes.size() && i < 2; ++i) ShowAttribute(attributes[i], levelsNow[i]);
+  const int percentPerLevel[] = {ws::attribute::kDamagePercentPerLevel, ws::attribute::kGoldPercentPerLevel};
+  for (size_t i = 0; i < attributes.size() && i < 2; ++i) ShowAttribute(attributes[i], levelsNow[i], percentPerLevel[i]);
   ResetData();
 }
 
-void Home::ShowAttribute(ws::attribute& a, int level) {
+void Home::ShowAttribute(ws::attribute& a, int level, int percentPerLevel) {
   show(a._attribute_Ads_Con, level < ws::attribute::kMaxLevel);
   setText(a._attribute_lv_Text, std::to_string(level));
   if (ws::Slider* bar = a.Slider.get()) bar->setValue(static_cast<float>(level) / ws::attribute::kMaxLevel);
-  setText(a._value_text, "+" + floatText(2.0f * static_cast<float>(level)) + " %");
+  setText(a._value_text, "+" + floatText(static_cast<float>(percentPerLevel * level)) + " %");
   setText(a._Slider_text, std::to_string(level) + "/" + std::to_string(ws::attribute::kMaxLevel));
 }
 

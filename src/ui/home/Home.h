@@ -106,6 +106,7 @@ class Home : public Component {
   Ref<Text> _miangunText;
   Ref<Text> previewName;   // the name of the weapon in the preview
   Ref<Text> previewState;  // whether it is the equipped one, else which one is
+  Ref<GameObject> previewTry;  // on the weapon tab: try the weapon shown, which is not owned, for a level
 
   // The attributes: 0 weapon damage, 1 gold reward.
   std::vector<ws::attribute> attributes;
@@ -176,7 +177,13 @@ class Home : public Component {
   // Holds input back while a panel opens or closes or the hunt starts.
   void HoldInput();
   void AttributeUp(int index);
-  void ShowAttribute(ws::attribute& a, int level);
+  void CloseSettingsOnEscape();
+  // The hunt is played with an owned weapon unless a trial was watched for the one selected.
+  bool SelectedForTheHunt() const;
+  void SelectEquippedWeapon();
+  void StartTrial();
+  void EndTrial();
+  void ShowAttribute(ws::attribute& a, int level, int percentPerLevel);
   int SelectedWeapon() const;
   void PlayClip(const std::shared_ptr<AudioClip>& clip, float pitch);
 

@@ -72,6 +72,7 @@ void registerHome(ComponentRegistry& registry) {
       .field("_miangunText", &Home::_miangunText)
       .field("previewName", &Home::previewName)
       .field("previewState", &Home::previewState)
+      .field("previewTry", &Home::previewTry)
       .field("attributes", &Home::attributes)
       .field("tipDamage_text", &Home::tipDamage_text)
       .field("tipdamageDes", &Home::tipdamageDes)

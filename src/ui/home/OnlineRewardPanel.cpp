@@ -70,6 +70,7 @@ void OnlineRewardPanel::Close() {
 
 void OnlineRewardPanel::Collected() {
   GameManager::Get()->playedTime = 0;
+  GameManager::Get()->KeepPlayedTime();  // a restart must not pay the same minutes again
   if (GameObject* b = HomeButton()) b->setActive(false);
   SqueezeShut();
 }

@@ -30,7 +30,7 @@ void registerSettingsComponents(ComponentRegistry& r) {
       .field("huntModeText", &SettingsPanel::huntModeText)
       .field("closeButton", &SettingsPanel::closeButton);
   r.add<SettingsButton>("SettingsButton").field("panel", &SettingsButton::panel);
-  r.add<DefaultButton>("DefaultButton");
+  r.add<DefaultButton>("DefaultButton").field("key", &DefaultButton::key);
 }
 
 }  // namespace ws

@@ -29,10 +29,7 @@ std::string times(float v) {
 
 std::string modeLabel(const std::string& mode) { return mode == "realistic" ? "Realistic" : "Classic"; }
 
-std::string sizeLabel(const std::string& name) {
-  const PlayerSettings::WindowSize& w = PlayerSettings::FindWindowSize(name);
-  return std::to_string(w.width) + " \u00d7 " + std::to_string(w.height);
-}
+std::string sizeLabel(int width, int height) { return std::to_string(width) + " \u00d7 " + std::to_string(height); }
 
 }  // namespace
 
@@ -44,8 +41,31 @@ void SettingsPanel::awake() {
 
 void SettingsPanel::Open() {
   values_ = PlayerSettings::Current(engine().settings());
+  // F11 may have switched fullscreen since: the box tells how the window is.
+  if (RenderSystem* render = engine().findSystem<RenderSystem>(); render && render->mode() == DisplayMode::Window)
+    values_.fullscreen = render->fullscreen();
   gameObject().setActive(true);
   ShowValues();
+}
+
+void SettingsPanel::update() {
+  const RenderSystem* render = engine().findSystem<RenderSystem>();
+  if (!render || render->mode() != DisplayMode::Window) return;
+  if (Text* t = windowSizeText.get(); t && t->text != WindowSizeLabel()) t->text = WindowSizeLabel();
+  if (Toggle* box = fullscreenToggle.get(); box && box->isOn() != render->fullscreen()) {
+    values_.fullscreen = render->fullscreen();
+    box->setIsOnWithoutNotify(values_.fullscreen);
+  }
+}
+
+std::string SettingsPanel::WindowSizeLabel() const {
+  // The size the window has (resized by hand, or fitted to a smaller screen), not only the
+  // size last chosen; in fullscreen, the size the window comes back to.
+  const RenderSystem* render = engine().findSystem<RenderSystem>();
+  if (render && render->mode() == DisplayMode::Window && !render->fullscreen())
+    return sizeLabel(render->windowWidth(), render->windowHeight());
+  const PlayerSettings::WindowSize& chosen = PlayerSettings::FindWindowSize(values_.windowSize);
+  return sizeLabel(chosen.width, chosen.height);
 }
 
 void SettingsPanel::Close() {
@@ -104,7 +124,7 @@ void SettingsPanel::ShowValues() {
   setText(soundValue, percent(values_.soundVolume));
   setText(lookValue, times(values_.lookSensitivity));
   setText(scopedValue, times(values_.scopedSensitivity));
-  setText(windowSizeText, sizeLabel(values_.windowSize));
+  setText(windowSizeText, WindowSizeLabel());
   setText(huntModeText, modeLabel(values_.huntMode));
 }
 

@@ -39,6 +39,9 @@ class SettingsPanel : public Component {
   const PlayerSettings& Values() const { return values_; }
 
   void awake() override;
+  // The window answers a new size a few frames later (and may be resized or switched by F11
+  // while the panel is open): its line and box follow it.
+  void update() override;
 
  private:
   void Listen();
@@ -49,6 +52,7 @@ class SettingsPanel : public Component {
   void ApplyWindowSize();
   void NextWindowSize();
   void NextHuntMode();
+  std::string WindowSizeLabel() const;
 
   PlayerSettings values_;
   bool listening_ = false;

@@ -12,6 +12,10 @@ namespace ws {
 
 struct attribute {
   static constexpr int kMaxLevel = 15;
+  // What one level adds: the damage is raised 2 % a level, the level's base gold 5 % a level
+  // (the result panel pays that), and the bonus label shows what is paid.
+  static constexpr int kDamagePercentPerLevel = 2;
+  static constexpr int kGoldPercentPerLevel = 5;
 
   Ref<Text> _attribute_lv_Text;
   Ref<Text> _value_text;

@@ -52,6 +52,8 @@ void GameOver_UIPanel::Settle() {
   settlement_ = LevelSettlement::Settle(hunt, save->PlayerInfo);
   rewardGold = settlement_.reward;
   starcount = settlement_.stars;
+  show(Double_btn, rewardGold > 0);  // twice nothing is nothing
+  show(Retry_btn, !settlement_.won);
   // The result is decided: it is written now, the reward with it, though it is collected later.
   save->HoldReward(rewardGold);
   settlement_.ApplyTo(save->PlayerInfo);
@@ -175,6 +177,22 @@ void GameOver_UIPanel::AddEvent() {
   if (GameObject* b = Double_btn.get())
     UIEventListener::Get(b)->OnClick += UIEventListener::UIEventProxy(this, &GameOver_UIPanel::OnDoubleClick);
   listeners_.Add(EventTypeEnum::DoubleGame, CallBack(this, &GameOver_UIPanel::OnDoubleGame));
+  if (GameObject* b = Retry_btn.get())
+    UIEventListener::Get(b)->OnClick += UIEventListener::UIEventProxy(this, &GameOver_UIPanel::OnRetryClick);
+}
+
+void GameOver_UIPanel::OnRetryClick(GameObject*) {
+  if (!IsExit || leaving_ || settlement_.won) return;
+  leaving_ = true;
+  // The home screen and the next ground are not wanted now: their held loads would stand in
+  // front of every later load.
+  stopAllRoutines();
+  SceneManager& scenes = engine().scenes();
+  if (HomeSceneasync) scenes.cancelLoad(HomeSceneasync);
+  if (GameSceneasync) scenes.cancelLoad(GameSceneasync);
+  SaveManager::Get()->CollectReward(rewardGold);  // the kill gold is the player's either way
+  engine().time().setTimeScale(1);
+  GameManager::Get()->RestartLevel();
 }
 
 void GameOver_UIPanel::OnGetClick(GameObject*) {

@@ -5,7 +5,8 @@
 // (banner, stars, coins flying to the gold display, the reward counting up) while the home scene
 // and the next level's scene load behind it. Once the count-up is over the player collects the
 // reward (perhaps after an interstitial) or watches an ad to collect double; either way the
-// reward goes to the game manager as LevelGold and the two scenes are let in.
+// reward goes to the game manager as LevelGold and the two scenes are let in. A lost hunt may
+// instead be tried again: its kill gold is credited and the same level starts over.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,6 +37,7 @@ class GameOver_UIPanel : public Component {
   Ref<Text> score;
   Ref<GameObject> Get_btn;
   Ref<GameObject> Double_btn;
+  Ref<GameObject> Retry_btn;  // a lost hunt offers the same level again
   Ref<GameObject> gameGold;     // where coins are spawned
   Ref<GameObject> goldTemplate;  // one coin
   Ref<GameObject> ShowgoldObj;  // where coins fly to
@@ -72,6 +74,7 @@ class GameOver_UIPanel : public Component {
   void OnGetClick(GameObject* go);
   void OnDoubleClick(GameObject* go);
   void OnDoubleGame();
+  void OnRetryClick(GameObject* go);
   void PlaySound(const std::shared_ptr<AudioClip>& clip, float pitch);
 
   EventListeners listeners_;

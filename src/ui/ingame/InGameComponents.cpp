@@ -92,6 +92,7 @@ void registerInGameComponents(ComponentRegistry& registry) {
       .field("score", &GameOver_UIPanel::score)
       .field("Get_btn", &GameOver_UIPanel::Get_btn)
       .field("Double_btn", &GameOver_UIPanel::Double_btn)
+      .field("Retry_btn", &GameOver_UIPanel::Retry_btn)
       .field("gameGold", &GameOver_UIPanel::gameGold)
       .field("goldTemplate", &GameOver_UIPanel::goldTemplate)
       .field("ShowgoldObj", &GameOver_UIPanel::ShowgoldObj)
