@@ -5,6 +5,8 @@
 #include "hunt/StateTuningCodec.h"
 #include "hunt/GroundSky.h"
 #include "hunt/NpcDetection.h"
+#include "hunt/UnderwaterView.h"
+#include "platform/render/RenderSettings.h"
 #include "hunt/NpcPoint.h"
 #include "hunt/TerrainCollider.h"
 #include "hunt/TerrainNavSource.h"
@@ -49,6 +51,7 @@ void registerHuntComponents(ComponentRegistry& registry) {
   registry.add<AnimalPlaySound>("AnimalPlaySound")
       .field("eating", &AnimalPlaySound::eating)
       .field("death", &AnimalPlaySound::death);
+  registry.add<UnderwaterView>("UnderwaterView").field("underwater", &UnderwaterView::underwater);
   registry.add<NpcDetection>("NpcDetection")
       .field("rotateObj", &NpcDetection::rotateObj)
       .field("UICamera", &NpcDetection::UICamera);

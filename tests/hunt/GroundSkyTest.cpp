@@ -5,6 +5,7 @@
 #include "OffscreenOrSkip.h"
 #include "HuntWorld.h"
 #include "hunt/GroundSky.h"
+#include "hunt/UnderwaterView.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -139,6 +140,32 @@ TEST_F(ShippedSkies, TheGroundsCarryTheirSceneEffects) {
       EXPECT_EQ(materials["Bushes"], MaterialTypeEnum::Folliage);
     }
   }
+}
+
+// A shot into the lake: once the view is under the surface the water's own look is in force, and
+// the ground's again when the view comes back up.
+TEST_F(ShippedSkies, UnderTheLakesSurfaceTheViewIsUnderWater) {
+  GroundSky* sky = load("scene_4", 1);
+  ASSERT_NE(sky, nullptr);
+  GameObject* eye = engine->createObject("Eye");
+  eye->setTag("MainCamera");
+  eye->addComponent<Camera>();
+  GameObject* water = engine->findObjectOfType<UnderwaterView>() ? &engine->findObjectOfType<UnderwaterView>()->gameObject() : nullptr;
+  ASSERT_NE(water, nullptr) << "the lake's water knows its underwater look";
+  const float surface = water->transform().position().y;
+  RenderSystem& render = engine->system<RenderSystem>();
+  eye->transform().setPosition(Vec3(0, surface + 5, 0));
+  frames(2);
+  const Vec4 aboveFog = render.atmosphere().fogColor;
+  eye->transform().setPosition(Vec3(0, surface - 2, 0));
+  frames(2);
+  const Atmosphere under = render.atmosphere();
+  EXPECT_NE(under.fogColor, aboveFog);
+  EXPECT_GT(under.fogDensity, 0.02f) << "thick water, not the air's light haze";
+  EXPECT_GT(under.fogColor.b, under.fogColor.r + 0.2f) << "a blue-green water";
+  eye->transform().setPosition(Vec3(0, surface + 5, 0));
+  frames(2);
+  EXPECT_EQ(render.atmosphere().fogColor, aboveFog);
 }
 
 }  // namespace

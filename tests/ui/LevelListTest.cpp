@@ -98,7 +98,7 @@ TEST_F(LevelListTest, EntriesShowLockStarsAndTheNewAnimal) {
   };
   const Case cases[] = {
       {1, false, true, 3, false, ListItem::kNameHeightAlone},
-      {5, false, true, 1, false, ListItem::kNameHeightAlone},  // introduces an animal, completed
+      {5, false, true, 1, true, ListItem::kNameHeightWithIcon},  // introduces an animal, completed: it keeps its picture
       {6, false, false, 0, true, ListItem::kNameHeightWithIcon},  // introduces an animal, current
       {7, true, false, 0, true, ListItem::kNameHeightWithIcon},   // introduces an animal, to come
       {8, true, false, 0, false, ListItem::kNameHeightAlone},

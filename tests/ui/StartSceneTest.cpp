@@ -4,6 +4,7 @@
 #include "HomeWorld.h"
 #include "core/LevelSceneRule.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/home/StartScene.h"
@@ -136,6 +137,11 @@ TEST_F(StartSceneTest, TheSunStaysClearOfTheTitleOnWideAndNarrowScreens) {
     EXPECT_GE(s[0].x, 0);
     EXPECT_LE(s[2].x, screen.x);
     EXPECT_LE(s[2].y, screen.y) << "the sun stays on the screen";
+    // A round sun, not a plain square.
+    EXPECT_EQ(sun->getComponent<Image>(), nullptr);
+    Text* disc = sun->getComponent<Text>();
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->text, "\u25cf");
   }
 }
 

@@ -65,7 +65,10 @@ def make(G):
 
     water = {"name": "Water", "position": [0, 0, 0], "components": [
         {"type": "MeshRenderer", "mesh": {"kind": "plane", "size": [400, 400]}, "color": G.rgba(0.08, 0.3, 0.52)[:3] + [0.45],
-         "lit": True, "alpha": True}, {"type": "MaterialType", "TypeOfMaterial": G.WATER}]}
+         "lit": True, "alpha": True}, {"type": "MaterialType", "TypeOfMaterial": G.WATER},
+        # Under the surface (a shot into the lake) the water's own look is in force.
+        {"type": "UnderwaterView", "underwater": "Water/Underwater"}],
+        "children": [{"name": "Underwater", "components": [{"type": "RenderSettings", "enabled": False, "skyTopColor": [0.05, 0.22, 0.32, 1], "skyHorizonColor": [0.08, 0.3, 0.4, 1], "groundColor": [0.05, 0.2, 0.26, 1], "fog": True, "fogColor": [0.07, 0.28, 0.38, 1], "fogDensity": 0.05, "ambientColor": [0.3, 0.45, 0.55, 1]}]}]}
     nav = {"settings": {"agentHeight": 2.0},
            "objects": [{"name": "FishWater", "position": [cx, cy, cz], "components": [
                {"type": "NavMeshPlane", "size": [side, side]}, {"type": "NavMeshSource"}]}]}

@@ -19,7 +19,7 @@ void ListItem::SetItemData(const ws::Level& itemData, int itemIndex) {
   show(_unlock, profileLevel < itemIndex);
   show(star_con, itemIndex < profileLevel);
   ShowStars(itemIndex);
-  ShowAnimalIcon(itemData, profileLevel);
+  ShowAnimalIcon(itemData);
 }
 
 void ListItem::ShowStars(int level) {
@@ -37,10 +37,10 @@ void ListItem::ShowStars(int level) {
   for (size_t i = 0; i < marks.size(); ++i) marks[i]->gameObject().setActive(static_cast<int>(i) < stars);
 }
 
-void ListItem::ShowAnimalIcon(const ws::Level& level, int profileLevel) {
+void ListItem::ShowAnimalIcon(const ws::Level& level) {
   const LevelLockData* lock = GameTables::FindLevelLock(level.ID);
-  // The icon announces an animal still to come; a completed level shows its number alone.
-  bool withIcon = lock && level.ID >= profileLevel;
+  // The icon shows the animal the level brings, completed or still to come.
+  bool withIcon = lock != nullptr;
   if (Image* icon = _icon.get()) {
     icon->setEnabled(withIcon);
     if (withIcon) icon->setSprite("Icon/" + lock->npcicon);

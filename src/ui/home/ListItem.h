@@ -38,7 +38,7 @@ class ListItem : public Component {
 
  private:
   void ShowStars(int level);
-  void ShowAnimalIcon(const ws::Level& level, int profileLevel);
+  void ShowAnimalIcon(const ws::Level& level);
   void PlaceName(float height);
 };
 

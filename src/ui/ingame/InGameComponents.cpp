@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/ingame/BehindMarkers.h"
+#include "ui/ingame/BulletCameraFade.h"
 #include "ui/ingame/GameOver_UIPanel.h"
 #include "ui/ingame/GameUI.h"
 #include "ui/ingame/PauseMenu.h"
@@ -40,6 +41,10 @@ void registerInGameComponents(ComponentRegistry& registry) {
       .field("buttons", &ScopeZoomPanel::buttons)
       .field("zoomIn", &ScopeZoomPanel::zoomIn)
       .field("zoomOut", &ScopeZoomPanel::zoomOut);
+  registry.add<BulletCameraFade>("BulletCameraFade")
+      .field("group", &BulletCameraFade::group)
+      .field("alpha", &BulletCameraFade::alpha)
+      .field("seconds", &BulletCameraFade::seconds);
   registry.add<ZoneOutline>("ZoneOutline").field("color", &ZoneOutline::color).field("thickness", &ZoneOutline::thickness);
   registry.add<GameUI>("GameUI")
       .field("_score_text", &GameUI::_score_text)
