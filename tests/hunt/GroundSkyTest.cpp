@@ -147,9 +147,9 @@ TEST_F(ShippedSkies, TheGroundsCarryTheirSceneEffects) {
 TEST_F(ShippedSkies, UnderTheLakesSurfaceTheViewIsUnderWater) {
   GroundSky* sky = load("scene_4", 1);
   ASSERT_NE(sky, nullptr);
-  GameObject* eye = engine->createObject("Eye");
-  eye->setTag("MainCamera");
-  eye->addComponent<Camera>();
+  // The bullet camera following a shot: it draws over the hunter's view.
+  GameObject* eye = engine->createObject("BulletCamera");
+  eye->addComponent<Camera>()->depth = 5;
   GameObject* water = engine->findObjectOfType<UnderwaterView>() ? &engine->findObjectOfType<UnderwaterView>()->gameObject() : nullptr;
   ASSERT_NE(water, nullptr) << "the lake's water knows its underwater look";
   const float surface = water->transform().position().y;
