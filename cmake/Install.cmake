@@ -6,7 +6,6 @@
 include(GNUInstallDirs)
 set(WS_PACKAGE_MAINTAINER "Wildscope Developers <developers@wildscope.org>" CACHE STRING
     "Maintainer of the Debian packages (name <address>)")
-set(WS_PACKAGE_HOMEPAGE "https://wildscope.org" CACHE STRING "Home page named by the packages")
 set(WS_APP_ID org.wildscope.Wildscope)
 
 install(TARGETS wildscope RUNTIME DESTINATION games COMPONENT game)
@@ -15,8 +14,9 @@ install(DIRECTORY ${WS_GENERATED_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATA
         COMPONENT data)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${WS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         COMPONENT game)
-install(FILES ${WS_GENERATED_DIR}/Resources/Icon/Deer.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-        RENAME wildscope.png COMPONENT game)
+install(DIRECTORY ${WS_GENERATED_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT game)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${WS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        COMPONENT game)
 
 # The manual page, from the same help text the game prints.
 find_program(WS_HELP2MAN help2man)
@@ -51,5 +51,12 @@ install(FILES ${WS_DOC_DIR}/copyright ${WS_DOC_DIR}/changelog.gz DESTINATION ${C
         COMPONENT game)
 install(FILES ${WS_DOC_DIR}/copyright ${WS_DOC_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wildscope-data
         COMPONENT data)
+
+# What a software centre reads of the game is checked as the tool that reads it checks it.
+find_program(WS_APPSTREAMCLI appstreamcli)
+if(WS_TESTS AND WS_APPSTREAMCLI)
+  add_test(NAME Packaging.TheAppStreamDescriptionIsValid
+           COMMAND ${WS_APPSTREAMCLI} validate --no-net ${CMAKE_SOURCE_DIR}/packaging/${WS_APP_ID}.metainfo.xml)
+endif()
 
 include(cmake/DebianPackage.cmake)

@@ -56,6 +56,7 @@ RenderConfig windowConfig(const Settings& settings, const PlayOptions& play) {
     config.height = size.height;
   }
   config.fullscreen = play.fullscreen || player.fullscreen;
+  config.icon = Paths::generatedDir() / "Resources" / "Icon" / "Wildscope.png";
   return config;
 }
 

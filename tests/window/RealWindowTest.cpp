@@ -206,6 +206,11 @@ void expectStartInOrder(const std::string& out) {
 
 TEST_F(RealWindowTest, ANewPlayerClicksFromTheStartScreenToAResultAndHomeAndTheProgressIsKept) {
   launch();
+  // The desktop shows the game's own icon (the deer the build paints) for its window.
+  const WindowIcon icon = display->icon(window);
+  EXPECT_EQ(icon.width, 64);
+  EXPECT_EQ(icon.height, 64);
+  EXPECT_GT(icon.opaquePixels, 64 * 64 / 10) << "the icon is blank";
   throughTheStartScreen();
   expectStartInOrder(game->output());
   startTheLevel();

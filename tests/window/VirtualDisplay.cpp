@@ -133,6 +133,29 @@ unsigned long VirtualDisplay::findWindow(const std::string& title, double second
   return 0;
 }
 
+WindowIcon VirtualDisplay::icon(unsigned long window) const {
+  WindowIcon icon;
+  if (!display_) return icon;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(display_, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(display_, window, property, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &left,
+                         &data) != Success || !data)
+    return icon;
+  // 32-bit items come as longs: width, height, then ARGB pixels.
+  const auto* items = reinterpret_cast<const unsigned long*>(data);
+  if (format == 32 && count >= 2) {
+    icon.width = static_cast<int>(items[0]);
+    icon.height = static_cast<int>(items[1]);
+    const unsigned long pixels = std::min<unsigned long>(count - 2, static_cast<unsigned long>(icon.width) * icon.height);
+    for (unsigned long i = 0; i < pixels; ++i) icon.opaquePixels += (items[2 + i] >> 24) > 128 ? 1 : 0;
+  }
+  XFree(data);
+  return icon;
+}
+
 WindowRect VirtualDisplay::geometry(unsigned long window) const {
   WindowRect r;
   XWindowAttributes a;

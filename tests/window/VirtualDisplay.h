@@ -14,6 +14,12 @@ typedef struct _XDisplay Display;
 
 namespace ws::test {
 
+// The picture a window gives the desktop for itself (_NET_WM_ICON), its first size.
+struct WindowIcon {
+  int width = 0, height = 0;
+  int opaquePixels = 0;
+};
+
 struct WindowRect {
   int x = 0, y = 0, width = 0, height = 0;  // x, y: the window's origin on the screen
 };
@@ -34,6 +40,7 @@ class VirtualDisplay {
   // The top-level window whose title contains `title`, or 0 after `seconds`.
   unsigned long findWindow(const std::string& title, double seconds) const;
   WindowRect geometry(unsigned long window) const;
+  WindowIcon icon(unsigned long window) const;
 
   // The pointer, in the window's own pixels.
   void moveTo(unsigned long window, int x, int y);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
@@ -51,10 +52,20 @@ DisplayMode RenderSystem::open(const RenderConfig& config) {
   if (window_) {
     window_->setVsync(config.vsync);
     if (config.fullscreen) window_->setFullscreen(true);
+    if (mode_ == DisplayMode::Window && !config.icon.empty()) setWindowIcon(config.icon);
     logInfo("render: {} {}x{} on {}", displayModeName(mode_), width(), height(),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   }
   return mode_;
+}
+
+void RenderSystem::setWindowIcon(const std::filesystem::path& png) {
+  try {
+    const std::shared_ptr<Texture> picture = Texture::loadPng(png);
+    window_->setIcon(picture->width(), picture->height(), picture->pixels());
+  } catch (const ContentError& e) {
+    logWarning("render: the window has no icon: {}", e.what());
+  }
 }
 
 // The interface's program is built with the window; the world's programs only once a frame

@@ -40,6 +40,7 @@ struct RenderConfig {
   std::string title = "Wildscope";
   bool vsync = true;
   bool fullscreen = false;
+  std::filesystem::path icon;  // a PNG the desktop shows for the window; empty: none
 };
 
 class RenderSystem : public EngineSystem {
@@ -123,6 +124,7 @@ class RenderSystem : public EngineSystem {
     OverlaySource fn;
   };
   bool startGl();
+  void setWindowIcon(const std::filesystem::path& png);
   bool worldDrawnNow(const std::vector<Camera*>& cameras) const;
   bool readyToDraw(bool worldDrawn);
   void handleWindowEvents();

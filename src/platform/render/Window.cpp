@@ -177,6 +177,16 @@ void Window::setSize(int width, int height) {
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
+void Window::setIcon(int width, int height, const std::vector<uint8_t>& rgba) {
+  if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return;
+  // SDL copies the pixels into the window's property, so the surface only lends them.
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!picture) return;
+  SDL_SetWindowIcon(window_, picture);
+  SDL_FreeSurface(picture);
+}
+
 void Window::setVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
 void Window::followPage() {}

@@ -1,8 +1,10 @@
 #pragma once
 // The SDL window and its OpenGL 3.3 core context. Offscreen mode uses SDL's offscreen video
 // driver (EGL, no display needed); the window is then never shown.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/DisplayMode.h"
 
@@ -45,6 +47,8 @@ class Window {
   // In a browser: the canvas takes the page's size at the screen's pixel ratio (capped), through
   // rotations and resizes. Nothing elsewhere.
   void followPage();
+  // The picture the desktop shows for the window (RGBA8, rows from the top).
+  void setIcon(int width, int height, const std::vector<uint8_t>& rgba);
   void swap();
   // The window was taken away from outside the game (on X, destroyed by another client).
   bool lost() const;
