@@ -37,6 +37,19 @@ else()
   message(STATUS "No manual page: help2man is not installed")
 endif()
 
+# The bash completion, from the same command table as --help.
+set(WS_COMPLETION_DIR ${CMAKE_BINARY_DIR}/completion)
+add_custom_command(
+  OUTPUT ${WS_COMPLETION_DIR}/wildscope
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WS_COMPLETION_DIR}
+  COMMAND sh -c "\"$0\" --bash-completion > \"$1\"" $<TARGET_FILE:wildscope> ${WS_COMPLETION_DIR}/wildscope
+  DEPENDS wildscope
+  COMMENT "Writing the bash completion from wildscope's commands"
+  VERBATIM)
+add_custom_target(bash_completion ALL DEPENDS ${WS_COMPLETION_DIR}/wildscope)
+install(FILES ${WS_COMPLETION_DIR}/wildscope DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        COMPONENT game)
+
 # Each package's copyright and changelog, as Debian keeps them.
 set(WS_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright ${WS_DOC_DIR}/copyright @ONLY)

@@ -1,11 +1,13 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 
 #include "app/AppOptions.h"
+#include "app/BashCompletion.h"
 #include "app/CareerCommand.h"
 #include "app/HelpText.h"
 #include "app/CommandLineChecks.h"
@@ -16,21 +18,38 @@
 #include "app/SimCommand.h"
 #include "core/DataFolderLock.h"
 #include "core/HuntMode.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
+#include "platform/core/NoHomeError.h"
 #include "platform/core/Paths.h"
 
 namespace ws {
 
 namespace {
-// wildscope.log in the data folder, which is made when missing; empty when it cannot be. Runs
+// wildscope.log in the state folder, which is made when missing; empty when it cannot be. Runs
 // append to it; past its limit the old lines move to wildscope.log.old (the log does that).
-std::string logFile(const std::string& dataDirOverride) {
-  const std::filesystem::path dir = Paths::dataDir(dataDirOverride);
+std::string logFile(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) return "";
   return (dir / "wildscope.log").string();
+}
+
+// The log and the event log were kept in the data folder before they had a folder of their own:
+// the first run that keeps them in the state folder takes them along, and never overwrites.
+void moveOldStateFiles(const std::filesystem::path& dataDir, const std::filesystem::path& stateDir) {
+  std::error_code ec;
+  for (const char* name : {"wildscope.log", "wildscope.log.old", "events.jsonl"}) {
+    const std::filesystem::path from = dataDir / name, to = stateDir / name;
+    if (!std::filesystem::is_regular_file(from, ec) || std::filesystem::exists(to, ec)) continue;
+    std::filesystem::create_directories(stateDir, ec);
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+      std::filesystem::copy_file(from, to, ec);  // another file system
+      if (!ec) std::filesystem::remove(from, ec);
+    }
+  }
 }
 }  // namespace
 
@@ -46,6 +65,11 @@ int App::run(int argc, char** argv) {
   cli.add_flag("--offscreen", app.offscreen, "Render without a window (the demo hunt)");
   cli.add_option("--fixed-dt", app.fixedDt, "Fixed real time per frame in seconds, instead of the clock")
       ->check(CommandLineChecks::SecondsPerFrame());
+  cli.add_option("--audio-device", app.audioDevice, "The sound device to play on (see --list-audio-devices)");
+  bool listDevices = false, completion = false;
+  cli.add_flag("--list-audio-devices", listDevices, "Print the sound devices the game can play on, then exit");
+  // The build writes the installed bash completion with it; it is no player's option.
+  cli.add_flag("--bash-completion", completion, "Print the bash completion of the commands")->group("");
   cli.add_option("--log-level", app.logLevel, "trace, debug, info, warn or error")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
 
@@ -148,10 +172,38 @@ int App::run(int argc, char** argv) {
     }
     return cli.exit(e) == 0 ? ExitStatus::kOk : ExitStatus::kUsage;
   }
+  if (completion) {
+    std::cout << BashCompletion::Script(cli);
+    return ExitStatus::kOk;
+  }
+  if (listDevices || !app.audioDevice.empty()) {
+    const std::vector<std::string> devices = AudioSystem::deviceNames();
+    if (listDevices) {
+      for (const std::string& d : devices) std::cout << d << "\n";
+      return ExitStatus::kOk;
+    }
+    if (std::find(devices.begin(), devices.end(), app.audioDevice) == devices.end()) {
+      std::cerr << "--audio-device: there is no sound device \"" << app.audioDevice << "\"; the devices are:";
+      for (const std::string& d : devices) std::cerr << " \"" << d << "\"";
+      std::cerr << (devices.empty() ? " none" : "") << "." << std::endl;
+      return ExitStatus::kUsage;
+    }
+  }
   play.sizeGiven = playCmd->count("--width") > 0 || playCmd->count("--height") > 0;
   for (int i = 0; i < argc; ++i) sim.command += (i ? " " : "") + std::string(i ? argv[i] : "wildscope");
-  // The game's runs keep their log in the data folder too; looking at the profile leaves no trace.
-  Log::init(app.logLevel, *profileCmd ? "" : logFile(app.dataDir));
+  std::filesystem::path stateDir;
+  try {
+    if (app.dataDir.empty()) {
+      const std::filesystem::path dataDir = Paths::dataDir();
+      moveOldStateFiles(dataDir, Paths::stateDir());
+    }
+    stateDir = Paths::stateDir(app.dataDir);
+  } catch (const NoHomeError& e) {
+    std::cerr << e.what() << "." << std::endl;
+    return ExitStatus::kFailed;
+  }
+  // The game's runs keep a log; looking at the profile leaves no trace.
+  Log::init(app.logLevel, *profileCmd ? "" : logFile(stateDir));
   // One copy of the game at a time writes a data folder (the sim, the shot, a replay and a demo
   // without a folder named play on profiles that go with them).
   std::unique_ptr<DataFolderLock> lock;
@@ -173,6 +225,9 @@ int App::run(int argc, char** argv) {
   } catch (const ContentError& e) {
     std::cerr << "The game's content is broken: " << e.what() << std::endl;
     return ExitStatus::kContentBroken;
+  } catch (const NoHomeError& e) {
+    std::cerr << e.what() << "." << std::endl;
+    return ExitStatus::kFailed;
   }
 }
 

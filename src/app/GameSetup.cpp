@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -34,7 +35,11 @@ void GameSetup::declareSettings(Engine& engine) {
   FontLibrary::declareSettings(s);
   StoreSettings::declare(s);
   AdsSettings::declare(s);
-  s.declare("dataDir", "");
+  // Where the game keeps its files is the command line's or the XDG folders': a settings file
+  // naming them is told that they are not its keys.
+  s.declareInternal("dataDir", "");
+  s.declareInternal("stateDir", "");
+  s.declare("audioDevice", "");  // a name of --list-audio-devices; empty: the default device
   s.declare("attributionDevKey", "");
   s.declare("attributionAppId", "");
   s.declare("attributionDebug", false);
@@ -66,9 +71,12 @@ void GameSetup::registerAllComponents(Engine& engine) {
 
 void GameSetup::prepare(Engine& engine, const GameOptions& options) {
   declareSettings(engine);
-  if (options.settingsFile != "-")
-    engine.settings().load(options.settingsFile.empty() ? Paths::settingsFile() : std::filesystem::path(options.settingsFile));
+  const std::filesystem::path settingsFile =
+      options.settingsFile.empty() ? Paths::settingsFile() : std::filesystem::path(options.settingsFile);
+  if (settingsFile.empty()) logWarning("HOME is not set and XDG_CONFIG_HOME is not an absolute path: no settings file is read");
+  if (options.settingsFile != "-" && !settingsFile.empty()) engine.settings().load(settingsFile);
   engine.settings().set("dataDir", Paths::dataDir(options.dataDir).string());
+  engine.settings().set("stateDir", Paths::stateDir(options.dataDir).string());
   engine.settings().reportUnknownKeys();
   HuntMode::Read(engine.settings());  // a bad value is reported once, at start
   PlayerSettings::Load(engine.settings());
@@ -77,7 +85,8 @@ void GameSetup::prepare(Engine& engine, const GameOptions& options) {
   PlatformSetup::startSystems(engine);
   registerAllComponents(engine);
   // Baked navigation meshes are kept (beside the build, or in the user's cache), keyed by the ground's content.
-  engine.system<NavigationSystem>().setCacheFolder(Paths::cacheDir() / "navcache");
+  if (const std::filesystem::path cache = Paths::cacheDir(); !cache.empty())
+    engine.system<NavigationSystem>().setCacheFolder(cache / "navcache");
   std::filesystem::path scenes = Paths::assetsDir() / "Scenes";
   if (std::filesystem::is_directory(scenes)) engine.scenes().registerFolder(scenes);
 }

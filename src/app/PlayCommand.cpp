@@ -159,7 +159,13 @@ int PlayCommand::finishWindow() {
 }
 
 void PlayCommand::openSound(Engine& engine) {
-  engine.system<AudioSystem>().open(AudioConfig{AudioOutput::Device, "", ""});
+  // The command line's device, else the settings'; one that cannot be opened gives way to the
+  // default device (the log says so).
+  const std::string device =
+      app_.audioDevice.empty() ? engine.settings().getString("audioDevice") : app_.audioDevice;
+  AudioSystem& audio = engine.system<AudioSystem>();
+  if (audio.open(AudioConfig{AudioOutput::Device, device, ""}) == AudioOutput::Silent && !device.empty())
+    audio.open(AudioConfig{AudioOutput::Device, "", ""});
   startup_.mark("sound open");
 }
 

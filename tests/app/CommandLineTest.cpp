@@ -9,7 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -67,6 +69,16 @@ TEST_F(CommandLineTest, TheHelpNamesEveryCommandAndOptionOfTheReadme) {
     if (std::smatch m; std::regex_search(line, m, command)) named.insert("  " + m[1].str());
   ASSERT_GT(named.size(), 10u);
   for (const std::string& name : named) EXPECT_NE(help.out.find(name), std::string::npos) << name << " is not in --help";
+  // And the other way round: every option the help names (its footer lists each command's), and
+  // every value of a choice it lists ("TEXT:{trace,debug,...}"), is in the section.
+  for (std::sregex_iterator it(help.out.begin(), help.out.end(), option), end; it != end; ++it)
+    EXPECT_NE(section.find(it->str()), std::string::npos) << it->str() << " is in --help but not in the README";
+  const std::regex choices("\\{([a-z,]+)\\}");
+  for (std::sregex_iterator it(help.out.begin(), help.out.end(), choices), end; it != end; ++it) {
+    std::istringstream values((*it)[1].str());
+    for (std::string value; std::getline(values, value, ',');)
+      EXPECT_NE(section.find(value), std::string::npos) << value << " (" << it->str() << ") is not in the README";
+  }
   GameRun version = runGame({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("wildscope ", 0), 0u) << version.out;
@@ -372,6 +384,84 @@ TEST_F(CommandLineTest, AQuitSignalEndsTheGameAndWritesTheProfile) {
   std::string log = Files::readText(events).value_or("");
   EXPECT_NE(log.find("ExitGame"), std::string::npos) << "the game did not quit properly";
   EXPECT_TRUE(std::filesystem::exists(dataDir / "Data"));
+}
+
+TEST_F(CommandLineTest, ASettingsFileNamingTheDataFolderIsToldItIsNotASetting) {
+  std::filesystem::create_directories(dataDir / "config" / "wildscope");
+  put(dataDir / "config" / "wildscope" / "settings.json", "{\"dataDir\": \"" + (dataDir / "elsewhere").string() + "\"}");
+  ::setenv("XDG_CONFIG_HOME", (dataDir / "config").c_str(), 1);
+  GameRun r = runGame({"--data-dir", dataDir.string(), "profile", "reset"});
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("unknown setting \"dataDir\""), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "elsewhere"));
+}
+
+// HOME and the XDG variables of one run, put back afterwards.
+struct HomeRun {
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  HomeRun(const std::optional<std::string>& home) {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+      const char* was = std::getenv(name);
+      saved.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+      ::unsetenv(name);
+    }
+    if (home) ::setenv("HOME", home->c_str(), 1);
+  }
+  ~HomeRun() {
+    for (const auto& [name, value] : saved)
+      if (value) ::setenv(name.c_str(), value->c_str(), 1);
+      else ::unsetenv(name.c_str());
+  }
+};
+
+TEST_F(CommandLineTest, TheLogAndEventsMoveOnceFromTheDataFolderToTheStateFolder) {
+  const std::filesystem::path home = dataDir / "home";
+  const std::filesystem::path data = home / ".local/share/wildscope", state = home / ".local/state/wildscope";
+  std::filesystem::create_directories(data);
+  put(data / "wildscope.log", "an earlier run\n");
+  put(data / "events.jsonl", "{\"event\":\"earlier\"}\n");
+  HomeRun run(home.string());
+  GameRun r = runGame({"play", "--headless", "--frames", "1"});
+  EXPECT_EQ(r.status, 1) << "the demo stops unfinished after one frame: " << r.err;
+  EXPECT_FALSE(std::filesystem::exists(data / "wildscope.log"));
+  EXPECT_FALSE(std::filesystem::exists(data / "events.jsonl"));
+  EXPECT_EQ(Files::readText(state / "wildscope.log").value_or("").rfind("an earlier run\n", 0), 0u);
+  EXPECT_EQ(Files::readText(state / "events.jsonl").value_or("").rfind("{\"event\":\"earlier\"}\n", 0), 0u);
+  // Once: a log that turns up in the data folder later is not taken over the state folder's.
+  put(data / "wildscope.log", "stray\n");
+  runGame({"play", "--headless", "--frames", "1"});
+  EXPECT_EQ(Files::readText(data / "wildscope.log").value_or(""), "stray\n");
+  EXPECT_EQ(Files::readText(state / "wildscope.log").value_or("").rfind("an earlier run\n", 0), 0u);
+}
+
+TEST_F(CommandLineTest, WithoutHomeTheGameSaysSoAndWritesNothingInTheCurrentFolder) {
+  HomeRun run(std::nullopt);
+  const std::filesystem::path here = std::filesystem::current_path();
+  const bool hadLocal = std::filesystem::exists(here / ".local");
+  GameRun r = runGame({"play", "--headless", "--frames", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("HOME is not set"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--data-dir"), std::string::npos) << r.err;
+  EXPECT_EQ(std::filesystem::exists(here / ".local"), hadLocal);
+  // A data folder given is enough: the settings file is said to be missing, the game runs.
+  GameRun given = runGame({"--data-dir", dataDir.string(), "profile", "reset"});
+  EXPECT_EQ(given.status, 0) << given.err;
+}
+
+TEST_F(CommandLineTest, TheSoundDeviceNamedIsOneOpenALLists) {
+  const char* was = std::getenv("ALSOFT_DRIVERS");
+  const std::string saved = was ? was : "";
+  ::setenv("ALSOFT_DRIVERS", "null", 1);  // one output, whatever the machine has: "No Output"
+  GameRun list = runGame({"--list-audio-devices"});
+  GameRun wrong = runGame({"--audio-device", "No Such Device", "--data-dir", dataDir.string(), "profile", "show"});
+  if (was) ::setenv("ALSOFT_DRIVERS", saved.c_str(), 1);
+  else ::unsetenv("ALSOFT_DRIVERS");
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(lines(list.out), std::vector<std::string>{"No Output"});
+  EXPECT_EQ(wrong.status, 64);
+  EXPECT_NE(wrong.err.find("no sound device \"No Such Device\""), std::string::npos) << wrong.err;
+  EXPECT_NE(wrong.err.find("\"No Output\""), std::string::npos) << "the error names the devices there are: " << wrong.err;
 }
 
 }  // namespace ws::test

@@ -51,6 +51,16 @@ AudioOutput AudioSystem::open(const AudioConfig& config) {
   return output_;
 }
 
+std::vector<std::string> AudioSystem::deviceNames() {
+  // Every output when the library lists them all, else the ones it lists by default; each name
+  // ends with a zero, the list with a second one.
+  const bool all = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE;
+  const ALCchar* list = alcGetString(nullptr, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
+  std::vector<std::string> names;
+  for (const ALCchar* name = list; name && *name; name += names.back().size() + 1) names.emplace_back(name);
+  return names;
+}
+
 bool AudioSystem::openDevice(const AudioConfig& config, std::string& why) {
   if (config.output == AudioOutput::Recording) return openLoopback(config, why);
   const char* name = config.deviceName.empty() ? nullptr : config.deviceName.c_str();

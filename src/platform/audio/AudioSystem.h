@@ -50,6 +50,8 @@ class AudioSystem : public EngineSystem {
   // voice holds them: a level's music would otherwise stay for the whole run.
   static constexpr size_t kLongClipBytes = 1 << 20;
   const std::string& deviceName() const { return deviceName_; }
+  // The sound devices OpenAL can play on, by the names AudioConfig::deviceName takes.
+  static std::vector<std::string> deviceNames();
 
   // The listener volume over every sound, 0 to 1.
   float volume() const { return volume_; }

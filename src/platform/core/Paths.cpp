@@ -2,27 +2,47 @@
 
 #include <cstdlib>
 
+#include "platform/core/NoHomeError.h"
+
 namespace ws {
 
 namespace {
-std::filesystem::path home() {
-  const char* h = std::getenv("HOME");
-  return h && *h ? std::filesystem::path(h) : std::filesystem::path(".");
+
+std::filesystem::path absoluteVariable(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return {};
+  std::filesystem::path p(v);
+  return p.is_absolute() ? p : std::filesystem::path();
 }
+
+// $<var>, else $HOME/<fallback>; empty when neither is an absolute path.
 std::filesystem::path xdg(const char* var, const char* fallback) {
-  const char* v = std::getenv(var);
-  if (v && *v) return v;
-  return home() / fallback;
+  if (std::filesystem::path p = absoluteVariable(var); !p.empty()) return p;
+  if (std::filesystem::path home = absoluteVariable("HOME"); !home.empty()) return home / fallback;
+  return {};
 }
+
+std::filesystem::path requiredXdg(const char* var, const char* fallback) {
+  std::filesystem::path p = xdg(var, fallback);
+  if (p.empty()) throw NoHomeError(var);
+  return p / "wildscope";
+}
+
 }  // namespace
 
 std::filesystem::path Paths::dataDir(const std::string& override) {
   if (!override.empty()) return override;
-  return xdg("XDG_DATA_HOME", ".local/share") / "wildscope";
+  return requiredXdg("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path Paths::stateDir(const std::string& override) {
+  if (!override.empty()) return override;
+  return requiredXdg("XDG_STATE_HOME", ".local/state");
 }
 
 std::filesystem::path Paths::settingsFile() {
-  return xdg("XDG_CONFIG_HOME", ".config") / "wildscope" / "settings.json";
+  std::filesystem::path config = xdg("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? config : config / "wildscope" / "settings.json";
 }
 
 std::filesystem::path Paths::installedShareDir() {
@@ -35,7 +55,8 @@ std::filesystem::path Paths::installedShareDir() {
 
 std::filesystem::path Paths::cacheDir() {
   if (installedShareDir().empty()) return generatedDir();
-  return xdg("XDG_CACHE_HOME", ".cache") / "wildscope";
+  std::filesystem::path cache = xdg("XDG_CACHE_HOME", ".cache");
+  return cache.empty() ? cache : cache / "wildscope";
 }
 
 std::filesystem::path Paths::assetsDir() {

@@ -25,10 +25,18 @@ void Settings::load(const std::filesystem::path& path) {
 void Settings::loadFromJson(const Json& values, const std::string& source) {
   if (!values.is_object()) throw ContentError(source, "", "a JSON object of settings");
   source_ = source;
-  for (auto& [k, v] : values.items()) values_[k] = v;
+  for (auto& [k, v] : values.items()) {
+    if (internal_.count(k)) refused_.insert(k);
+    else values_[k] = v;
+  }
 }
 
 void Settings::declare(const std::string& key, Json defaultValue) { defaults_[key] = std::move(defaultValue); }
+
+void Settings::declareInternal(const std::string& key, Json defaultValue) {
+  internal_.insert(key);
+  declare(key, std::move(defaultValue));
+}
 
 void Settings::set(const std::string& key, Json value) { values_[key] = std::move(value); }
 
@@ -88,6 +96,9 @@ bool Settings::write(const std::vector<std::string>& keys) {
 }
 
 void Settings::reportUnknownKeys() {
+  for (const std::string& k : refused_)
+    if (reported_.insert(k).second)
+      logWarning("unknown setting \"{}\" in {} is ignored", k, source_.empty() ? "settings" : source_);
   for (auto& [k, v] : values_.items()) {
     if (defaults_.contains(k) || reported_.count(k)) continue;
     reported_.insert(k);

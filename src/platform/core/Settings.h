@@ -21,6 +21,9 @@ class Settings {
   void loadFromJson(const Json& values, const std::string& source);
 
   void declare(const std::string& key, Json defaultValue);
+  // A key the program sets for itself (set()): a file naming it is reported as having an
+  // unknown key, and its value there is not taken.
+  void declareInternal(const std::string& key, Json defaultValue);
   void set(const std::string& key, Json value);
 
   std::string getString(const std::string& key) const;
@@ -46,6 +49,8 @@ class Settings {
   Json values_ = Json::object();
   std::string source_;
   std::set<std::string> reported_;
+  std::set<std::string> internal_;
+  std::set<std::string> refused_;
   mutable std::set<std::string> wrongTypeReported_;
   std::filesystem::path file_;
   bool writeFailureReported_ = false;
