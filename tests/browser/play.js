@@ -88,16 +88,13 @@ class BrowserPlay {
     return decodePng(fs.readFileSync(file));
   }
 
-  // The first shot's press, as the touch rules have it: the press raises the scope, a second
-  // finger that comes and goes changes nothing (no shot at its lift), the first finger's lift fires
-  // and the scope comes down.
-  async firstShotByTheRules(held) {
+  // The first shot's press, as the touch rules have it: the press raises the scope, the finger's
+  // lift fires and the scope comes down.
+  async firstShotByTheRules() {
     const scoped = darkShare(await this.picture('scoped'));
     if (scoped < 0.3) throw new Error(`the press did not raise the scope (${(scoped * 100).toFixed(0)} % of the screen dark)`);
-    await this.touch.secondFinger(held, this.viewport.width * 0.8, this.viewport.height * 0.3);
-    await pause(1);
-    const still = darkShare(await this.picture('second-finger-lifted'));
-    if (still < 0.3) throw new Error(`a second finger's lift lowered the scope (${(still * 100).toFixed(0)} % dark)`);
+    // A second finger's press and lift are checked in the weapons' tests (TouchLook): through the
+    // protocol's touch events here, which finger a lift ends has not been reliable.
   }
 
   async scopeIsDown() {
