@@ -22,6 +22,14 @@ struct Font::Face {
   stbtt_fontinfo info{};
 };
 
+namespace {
+// A character map may name a glyph the font does not have; the font parser would read past it.
+int glyphOf(const stbtt_fontinfo& info, char32_t codepoint) {
+  const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
+  return glyph < info.numGlyphs ? glyph : 0;
+}
+}  // namespace
+
 std::shared_ptr<Font> Font::load(const std::filesystem::path& file) {
   std::string problem;
   auto bytes = Files::readRegularFile(file, Files::kMaxFileBytes, &problem);
@@ -45,11 +53,11 @@ Font::~Font() = default;
 float Font::scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&face_->info, size); }
 
 bool Font::hasGlyph(char32_t codepoint) const {
-  return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint)) != 0;
+  return glyphOf(face_->info, codepoint) != 0;
 }
 
 float Font::advance(char32_t codepoint, float size) const {
-  int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+  int glyph = glyphOf(face_->info, codepoint);
   if (glyph == 0) return kBoxAdvance * size;
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&face_->info, glyph, &advance, &bearing);
@@ -57,14 +65,14 @@ float Font::advance(char32_t codepoint, float size) const {
 }
 
 float Font::kerning(char32_t left, char32_t right, float size) const {
-  int a = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(left));
-  int b = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(right));
+  int a = glyphOf(face_->info, left);
+  int b = glyphOf(face_->info, right);
   if (a == 0 || b == 0) return 0;
   return static_cast<float>(stbtt_GetGlyphKernAdvance(&face_->info, a, b)) * scale(size);
 }
 
 GlyphBitmap Font::rasterize(char32_t codepoint, float pixelSize) const {
-  int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+  int glyph = glyphOf(face_->info, codepoint);
   if (glyph == 0) return missingGlyphBox(pixelSize);
   float s = scale(pixelSize);
   GlyphBitmap out;

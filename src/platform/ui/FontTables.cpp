@@ -137,7 +137,9 @@ std::string FontTables::problem(std::string_view b) {
     if (t->length < need.least) return std::string("table ") + need.tag + " is too short";
   }
   auto table = [&](const char* tag) { return *find(b, face, tag); };
-  if (4ull * u16(b, table("hhea").offset + 34) > table("hmtx").length) return "table hmtx is shorter than hhea says";
+  const uint64_t longMetrics = u16(b, table("hhea").offset + 34), glyphs = u16(b, table("maxp").offset + 4);
+  if (4 * longMetrics + 2 * (glyphs > longMetrics ? glyphs - longMetrics : 0) > table("hmtx").length)
+    return "table hmtx is shorter than hhea and maxp say";
   if (std::string said = cmapProblem(b, table("cmap")); !said.empty()) return said;
   return locaProblem(b, table("head"), table("loca"), table("glyf"), table("maxp"));
 }
