@@ -121,8 +121,9 @@ Window::~Window() {
   gl_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
+  X11WindowWatch::settle();  // destroying a lost window reports its errors here, to the watch
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  X11WindowWatch::stop();  // only now: closing the display reports what destroying a lost window did
+  X11WindowWatch::stop();
 }
 
 bool Window::lost() const { return mode_ == DisplayMode::Window && X11WindowWatch::windowLost(); }

@@ -21,11 +21,14 @@ namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+using Sync = int (*)(Display*, int);
 
 // Xlib calls its error handler without any context of ours, so what it needs is kept here, for
 // the one window the game has.
 struct Watched {
   SetErrorHandler setHandler = nullptr;
+  Sync sync = nullptr;
+  Display* display = nullptr;
   ErrorHandler previous = nullptr;
   std::atomic<unsigned long> window{0};
   std::atomic<bool> lost{false};
@@ -48,11 +51,12 @@ int onXError(Display*, XErrorEvent* e) {
   return 0;
 }
 
-SetErrorHandler findSetErrorHandler() {
-  // SDL loads the X library itself; it is looked up there rather than linked in.
+// SDL loads the X library itself; its functions are looked up there rather than linked in.
+template <typename Fn>
+Fn findXFunction(const char* name) {
   void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (!lib) return nullptr;
-  auto* fn = reinterpret_cast<SetErrorHandler>(dlsym(lib, "XSetErrorHandler"));
+  auto* fn = reinterpret_cast<Fn>(dlsym(lib, name));
   dlclose(lib);  // the library stays: SDL holds it
   return fn;
 }
@@ -64,8 +68,10 @@ void X11WindowWatch::watch(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   Watched& w = watched();
-  if (!w.setHandler) w.setHandler = findSetErrorHandler();
+  if (!w.setHandler) w.setHandler = findXFunction<SetErrorHandler>("XSetErrorHandler");
+  if (!w.sync) w.sync = findXFunction<Sync>("XSync");
   if (!w.setHandler) return;
+  w.display = info.info.x11.display;
   w.window = static_cast<unsigned long>(info.info.x11.window);
   w.lost = false;
   w.logged = 0;
@@ -73,11 +79,17 @@ void X11WindowWatch::watch(SDL_Window* window) {
   if (before != &onXError) w.previous = before;
 }
 
+void X11WindowWatch::settle() {
+  Watched& w = watched();
+  if (w.sync && w.display && w.window.load()) w.sync(w.display, 0);
+}
+
 void X11WindowWatch::stop() {
   Watched& w = watched();
   if (!w.setHandler || !w.window.load()) return;
   w.setHandler(w.previous);
   w.previous = nullptr;
+  w.display = nullptr;
   w.window = 0;
 }
 
@@ -86,6 +98,7 @@ bool X11WindowWatch::windowLost() { return watched().lost.load(); }
 #else
 
 void X11WindowWatch::watch(SDL_Window*) {}
+void X11WindowWatch::settle() {}
 void X11WindowWatch::stop() {}
 bool X11WindowWatch::windowLost() { return false; }
 

@@ -12,6 +12,10 @@ class X11WindowWatch {
  public:
   // Starts watching `window` when it lives on an X display.
   static void watch(SDL_Window* window);
+  // Waits for the X server's answers to what was sent so far, so that the errors of destroying a
+  // lost window reach the watch (SDL gives Xlib its default handler back when video shuts down,
+  // and that handler ends the process).
+  static void settle();
   // Stops watching and gives Xlib its previous error handler back.
   static void stop();
   // Whether an X error named the watched window since the watch began: it is gone.
