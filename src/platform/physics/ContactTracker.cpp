@@ -44,7 +44,7 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
       auto [it, isNew] = found_.try_emplace(Key{a->id_, b->id_}, events_.size());
       if (isNew) {
         Event e{Phase::Enter, Pair{sideOf(*a), sideOf(*b), a->placedTrigger_ || b->placedTrigger_},
-                std::pmr::vector<Point>(&pool_)};
+                contact_memory::Vector<Point>(&pool_)};
         events_.push_back(std::move(e));
       }
       // Bullet's normal points from body 1 towards body 0.

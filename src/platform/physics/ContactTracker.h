@@ -6,9 +6,11 @@
 // allocates nothing.
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <unordered_map>
 #include <vector>
+#if __has_include(<memory_resource>)
+#include <memory_resource>
+#endif
 
 #include "platform/physics/Collision.h"
 #include "platform/scene/Ref.h"
@@ -16,6 +18,29 @@
 class btCollisionDispatcher;
 
 namespace ws {
+
+// The pairs' and points' memory: one pool on the desktop. The browser's C++ library has no
+// memory resources, so there the containers allocate as usual.
+namespace contact_memory {
+#if __has_include(<memory_resource>)
+using Pool = std::pmr::unsynchronized_pool_resource;
+template <class T>
+using Vector = std::pmr::vector<T>;
+template <class K, class V, class H>
+using Map = std::pmr::unordered_map<K, V, H>;
+#else
+struct Pool {};
+template <class T>
+struct Vector : std::vector<T> {
+  Vector() = default;
+  explicit Vector(Pool*) {}
+};
+template <class K, class V, class H>
+struct Map : std::unordered_map<K, V, H> {
+  explicit Map(Pool*) {}
+};
+#endif
+}  // namespace contact_memory
 
 class Collider;
 class Component;
@@ -63,7 +88,7 @@ class ContactTracker {
   struct Event {
     Phase phase;
     Pair pair;
-    std::pmr::vector<Point> points;
+    contact_memory::Vector<Point> points;
   };
 
   Side sideOf(Collider& c) const;
@@ -74,9 +99,9 @@ class ContactTracker {
   void endingsFirst();
 
   const PhysicsWorld& world_;
-  std::pmr::unsynchronized_pool_resource pool_;  // the nodes of the maps and the points
-  std::pmr::unordered_map<Key, Pair, KeyHash> touching_{&pool_};  // after the previous step
-  std::pmr::unordered_map<Key, size_t, KeyHash> found_{&pool_};   // this step, into events_
+  contact_memory::Pool pool_;  // the nodes of the maps and the points
+  contact_memory::Map<Key, Pair, KeyHash> touching_{&pool_};  // after the previous step
+  contact_memory::Map<Key, size_t, KeyHash> found_{&pool_};   // this step, into events_
   std::vector<Event> events_;
   std::vector<Event> sorted_;  // events_ reordered by endingsFirst()
   Collision collision_;        // what the hook being called is told
