@@ -6,6 +6,8 @@
 #include <fstream>
 #include <cctype>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "SourceTree.h"
 
@@ -14,8 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whole words, in any case: a product or an engine a player or engineer would recognise.
-const char* const kProductNames[] = {"Facebook", "AppsFlyer", "Unity", "AdMob", "Firebase", "IronSource", "AppLovin"};
+// Whole words, in any case: a product or an engine a player or engineer would recognise. They are
+// kept in ROT13 so that this file does not name them either.
+const char* const kProductNamesRot13[] = {"Snprobbx", "NccfSylre", "Havgl", "NqZbo", "Sveronfr", "VebaFbhepr", "NccYbiva"};
+
+std::string rot13(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + 13) % 26);
+    else if (c >= 'A' && c <= 'Z') c = static_cast<char>('A' + (c - 'A' + 13) % 26);
+  }
+  return text;
+}
+
+std::vector<std::string> productNames() {
+  std::vector<std::string> names;
+  for (const char* encoded : kProductNamesRot13) names.push_back(rot13(encoded));
+  return names;
+}
 
 bool scanned(const fs::path& file) {
   const std::string ext = file.extension().string();
@@ -40,7 +57,7 @@ bool namesWord(const std::string& line, const std::string& name) {
 }
 
 // Whether `name`, capitalised as it is, ends a part of a camel-case name in `line`
-// (onHideUnity, FacebookInit).
+// (a callback named after an engine, an initialiser named after a service).
 bool namesIdentifierPart(const std::string& line, const std::string& name) {
   for (size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
     const size_t end = at + name.size();
@@ -53,10 +70,11 @@ std::vector<std::string> namingLines(const fs::path& file) {
   std::vector<std::string> found;
   std::ifstream in(file);
   int number = 0;
+  static const std::vector<std::string> names = productNames();
   for (std::string line; std::getline(in, line);) {
     ++number;
     const std::string low = lowered(line);
-    for (const char* name : kProductNames)
+    for (const std::string& name : names)
       if (namesWord(low, lowered(name)) || namesIdentifierPart(line, name)) found.push_back(file.string() + ":" + std::to_string(number) + ": " + name);
   }
   return found;
