@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -17,12 +17,14 @@ float PlayTimeFile::Read(const std::filesystem::path& folder) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return 0;
   const std::string text = Files::readText(file).value_or("");
-  float seconds = 0;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  while (end > begin && std::isspace(static_cast<unsigned char>(end[-1]))) --end;
-  auto [at, error] = std::from_chars(begin, end, seconds);
-  if (error != std::errc() || at != end || !std::isfinite(seconds) || seconds < 0 || seconds > kMostSeconds) {
+  std::string number = text;
+  while (!number.empty() && std::isspace(static_cast<unsigned char>(number.back()))) number.pop_back();
+  // strtof rather than from_chars: the browser's C++ library reads no floating-point numbers with it.
+  char* stop = nullptr;
+  const float seconds = number.empty() ? 0 : std::strtof(number.c_str(), &stop);
+  const bool whole = !number.empty() && !std::isspace(static_cast<unsigned char>(number.front())) &&
+                     stop == number.c_str() + number.size();
+  if (!whole || !std::isfinite(seconds) || seconds < 0 || seconds > kMostSeconds) {
     logWarning("{}: expected the seconds played as a number from 0 to {}, found \"{}\"; counting from 0",
                file.string(), kMostSeconds, text.substr(0, 40));
     return 0;
