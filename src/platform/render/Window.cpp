@@ -154,9 +154,11 @@ Window::Size Window::pointSize() const {
 }
 
 #ifdef __EMSCRIPTEN__
-// The page's window decides the size, and the browser paces the frames.
+// The page's window decides the size, the browser paces the frames, and the page's icons come
+// from its manifest.
 void Window::setSize(int, int) {}
 void Window::setVsync(bool) {}
+void Window::setIcon(int, int, const std::vector<uint8_t>&) {}
 
 void Window::followPage() {
   if (mode_ != DisplayMode::Window) return;
